@@ -1,0 +1,96 @@
+#include "platform/http.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace platform::http {
+
+namespace {
+
+/// Far beyond any answer of our server; it keeps a runaway one from filling the memory.
+constexpr qint64 largestAnswer = qint64(128) << 20;
+
+QNetworkAccessManager& network()
+{
+    static auto* manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *manager;
+}
+
+/// Qt reports an error status as an error too, with a code from 200 on; the lower codes are transport.
+bool arrivedWhole(const QNetworkReply& reply)
+{
+    return reply.error() == QNetworkReply::NoError || reply.error() >= QNetworkReply::ContentAccessDenied;
+}
+
+void follow(QNetworkReply* reply, Handlers handlers)
+{
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply, progressed = std::move(handlers.progressed)](qint64 received, qint64) {
+                         // Qt passes the count as the total once an answer of unknown length is complete.
+                         const QVariant total = reply->header(QNetworkRequest::ContentLengthHeader);
+                         if (received > largestAnswer)
+                             reply->abort();
+                         else if (progressed && received > 0)
+                             progressed(received, total.isValid() ? total.toLongLong() : -1);
+                     });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, handlers = std::move(handlers)] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status != 0 && arrivedWhole(*reply)) {
+            if (handlers.completed)
+                handlers.completed({status, reply->readAll()});
+        } else if (handlers.failed) {
+            handlers.failed();
+        }
+    });
+}
+
+} // namespace
+
+QByteArray encodeForm(const Fields& fields)
+{
+    QByteArrayList pairs;
+    for (const auto& [name, value] : fields.asKeyValueRange())
+        pairs.append(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value));
+    return pairs.join('&');
+}
+
+void post(const QUrl& address, const QByteArray& contentType, const QByteArray& body, Handlers handlers)
+{
+    QNetworkRequest request(address);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    follow(network().post(request, body), std::move(handlers));
+}
+
+void postForm(const QUrl& address, const Fields& fields, Handlers handlers)
+{
+    post(address, "application/x-www-form-urlencoded", encodeForm(fields), std::move(handlers));
+}
+
+void upload(const QUrl& address, const QString& path, Handlers handlers)
+{
+    auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    auto* file = new QFile(path, form.get());
+    if (!QFileInfo(path).isFile() || !file->open(QIODevice::ReadOnly)) {
+        if (handlers.failed)
+            QTimer::singleShot(0, std::move(handlers.failed));
+        return;
+    }
+    QHttpPart part;
+    part.setRawHeader("Content-Disposition", R"(form-data; name="file"; filename=")" +
+                                                 QUrl::toPercentEncoding(QFileInfo(path).fileName()) + '"');
+    part.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+    part.setBodyDevice(file);
+    form->append(part);
+
+    QNetworkReply* reply = network().post(QNetworkRequest(address), form.get());
+    form.release()->setParent(reply);
+    follow(reply, std::move(handlers));
+}
+
+} // namespace platform::http

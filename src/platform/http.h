@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QUrl>
+
+#include <functional>
+
+/// POST requests. They run in the background, have no time-out and answer on the one thread, never from
+/// inside the call. Wrap a handler with Object::guarded() where its owner may go first.
+namespace platform::http {
+
+struct Answer {
+    int status = 0;
+    QByteArray body;
+
+    bool successful() const { return status >= 200 && status < 300; }
+};
+
+/// Each is optional. Exactly one of the first two is called, and then all are let go.
+struct Handlers {
+    /// The server has answered in full, with whatever status.
+    std::function<void(const Answer&)> completed;
+    std::function<void()> failed;
+    /// The total is -1 when the server has not announced it.
+    std::function<void(qint64 received, qint64 total)> progressed;
+};
+
+using Fields = QMap<QString, QString>;
+
+/// "name=value&…" with everything escaped, the plus sign included, which QUrlQuery would leave to be
+/// read as a blank.
+QByteArray encodeForm(const Fields& fields);
+
+void post(const QUrl& address, const QByteArray& contentType, const QByteArray& body, Handlers handlers);
+void postForm(const QUrl& address, const Fields& fields, Handlers handlers);
+/// Sends a file as the multipart field "file". A file that cannot be read is a failure.
+void upload(const QUrl& address, const QString& path, Handlers handlers);
+
+} // namespace platform::http

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/base/events.h"
+
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+class QPagedPaintDevice;
+
+namespace platform {
+
+class Cameras;
+
+/// Time. It sends `tick` once a frame.
+class Clock : public Dispatcher {
+public:
+    static constexpr int framesPerSecond = 60;
+
+    /// Milliseconds since the program started.
+    virtual qint64 now() const = 0;
+    virtual void schedule(int milliseconds, std::function<void()> action) = 0;
+};
+
+/// Small named key-value stores that outlast the run.
+class Stores : public Object {
+public:
+    /// A missing or damaged store is an empty one.
+    virtual QVariantMap read(const QString& name) = 0;
+    /// Replaces the store as a whole, or leaves it as it was.
+    virtual void write(const QString& name, const QVariantMap& values) = 0;
+};
+
+struct FileFilter {
+    QString description;
+    QString patterns; ///< Separated by semicolons: "*.jpg;*.png".
+};
+
+/// What takes the user's system, or a person at it.
+class Desktop : public Object {
+public:
+    using Chosen = std::function<void(const QString& path)>;
+
+    /// A failure is ignored.
+    virtual void openInBrowser(const QUrl& address) = 0;
+    /// A cancelled choice calls nothing.
+    virtual void chooseFile(const FileFilter& filter, Chosen chosen) = 0;
+    virtual bool canBrowsePhotos() const = 0;
+    /// A cancelled choice calls nothing. The path is for loadPhoto().
+    virtual void choosePhoto(Chosen chosen) = 0;
+    /// Shows the print dialog; null when the user refuses it.
+    virtual std::unique_ptr<QPagedPaintDevice> choosePrinter() = 0;
+    /// Two letters, such as "fr".
+    virtual QString languageCode() const = 0;
+    virtual void exit() = 0;
+};
+
+/// Everything that tests replace with doubles. There is one set at a time, which services() finds.
+struct Services {
+    Services(Ptr<Clock> clock, Ptr<Stores> stores, Ptr<Desktop> desktop, Ptr<Cameras> cameras);
+    Services(const Services&) = delete;
+    ~Services();
+
+    const Ptr<Clock> clock;
+    const Ptr<Stores> stores;
+    const Ptr<Desktop> desktop;
+    const Ptr<Cameras> cameras;
+};
+
+Services& services();
+
+/// Calls the handler once a frame for as long as the owner lives, on the stage or not.
+template <class Owner, class Handler>
+void everyFrame(Owner* owner, Handler handler)
+{
+    services().clock->listen(event::tick, owner, handler);
+}
+
+/// Runs the action once after the delay, unless the owner is gone by then.
+inline void after(int milliseconds, Object* owner, std::function<void()> action)
+{
+    services().clock->schedule(milliseconds, owner->guarded(std::move(action)));
+}
+
+} // namespace platform

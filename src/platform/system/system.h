@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/services.h"
+
+/// The services as the real system provides them.
+namespace platform::system {
+
+Ptr<Clock> makeClock();
+/// One JSON file to a store, in that folder.
+Ptr<Stores> makeStores(const QString& folder);
+Ptr<Desktop> makeDesktop();
+Ptr<Cameras> makeCameras();
+
+/// Sets up Qt, the services and the stage, lets the program fill the stage and open it, and runs until
+/// the window is closed or the program asks to exit. Returns the exit code.
+int run(const char* programName, const std::function<void()>& start);
+
+} // namespace platform::system
