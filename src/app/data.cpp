@@ -1,0 +1,7 @@
+#include "app/data.h"
+
+namespace app {
+
+data_registry data;
+
+} // namespace app

@@ -1,0 +1,115 @@
+#include "app/kalkulator/kalkulator.h"
+
+#include "app/kalkulator/footer/footer.h"
+#include "app/kalkulator/startowa/startowa.h"
+#include "app/kalkulator/top/top.h"
+#include "kit/communication/dialogs.h"
+#include "platform/stage.h"
+
+namespace app {
+
+namespace {
+
+constexpr double footerHeight = 16;
+
+QSizeF logicalStage(double windowRatio)
+{
+    const QSizeF smallest = clips::theme::stageSize;
+    const double height = metody::round(smallest.width() / windowRatio);
+    if (height >= smallest.height())
+        return {smallest.width(), height};
+    return {metody::round(smallest.height() * windowRatio), smallest.height()};
+}
+
+} // namespace
+
+kalkulator::kalkulator()
+{
+    platform::stage().listen(event::release, this, &kalkulator::main_mouse_up);
+    platform::stage().listen(event::keyDown, this, &kalkulator::keyboard_down);
+
+    create(o_top, "top");
+    scena_top->addChild(o_top);
+    create(o_footer, "footer");
+    kit::select_2::mc = m_dropDownLayer;
+
+    // Built before any variant is live, so their buttons keep the default captions.
+    o_komunikat = scena_komunikat->add<kit::komunikat>("komunikat", {}, "komunikat_event");
+    komunikat_connection::set_link(o_komunikat);
+    o_alert = scena_alert->add<kit::alert>("alert", {}, "alert_event");
+    alert_connection::set_link(o_alert);
+    o_confirm = scena_confirm->add<kit::confirm>("confirm", {}, "confirm_event");
+    confirm_connection::set_link(o_confirm);
+    o_chmurka = scena_chmurka->add<kit::chmurka>("chmurka", {}, "chmurka_event");
+    kit::chmurka_connection::set_link(o_chmurka);
+
+    uruchom(screen::startowa);
+    platform::stage().listen(event::resize, this, &kalkulator::windowResized);
+    windowResized();
+}
+
+void kalkulator::windowResized()
+{
+    const QSize window = platform::stage().windowSize();
+    if (window.isEmpty())
+        return;
+    szerokosc_sceny = window.width();
+    wysokosc_sceny = window.height();
+    ustaw_scene();
+}
+
+void kalkulator::ustaw_scene()
+{
+    const QSizeF size = logicalStage(szerokosc_sceny / wysokosc_sceny);
+    const auto fit = [&](const auto&... hosted) {
+        ((hosted ? hosted->fitTo(size.width(), size.height()) : void()), ...);
+    };
+
+    mc_tlo->setSize(size.width(), size.height());
+    mc_tlo_2->setY(o_top->height());
+    mc_tlo_2->setSize(size.width(), size.height() - o_top->height());
+
+    o_top->szerokosc_sceny = size.width();
+    o_top->ustaw_scene();
+
+    kit::select_2::szerokosc_sceny = size.width();
+    kit::select_2::wysokosc_sceny = size.height();
+    for (kit::select_2* field : kit::select_2::mc_arr)
+        field->ustaw_scene();
+
+    o_footer->setY(size.height() - footerHeight);
+    fit(o_footer);
+    fit(o_startowa);
+    fit(o_chmurka, o_alert, o_confirm, o_komunikat);
+
+    setScale(szerokosc_sceny / size.width());
+}
+
+void kalkulator::ustaw_lang()
+{
+    if (o_startowa)
+        o_startowa->ustaw_lang();
+    o_top->ustaw_lang();
+}
+
+void kalkulator::uruchom(std::string_view name)
+{
+    for (const auto& layer :
+         {scena_wynik, scena_startowa, scena_wyrazenie, scena_kalkulator_img, scena_windows, scena_sciany})
+        metody::wyczysc_obiekt(*layer);
+    data.aktualny_param = name;
+    o_top->wylacz_wydruk();
+    data.f_param = Modal::None;
+
+    if (name == screen::startowa) {
+        create(o_startowa, "startowa");
+        scena_startowa->addChild(o_startowa);
+    }
+    o_top->ustaw_stan();
+    ustaw_scene();
+}
+
+/// Ends a drag wherever the finger is lifted.
+void kalkulator::main_mouse_up() {}
+
+} // namespace app

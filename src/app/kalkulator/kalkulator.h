@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/kalkulator/screen.h"
+#include "clips/shell_clips.h"
+
+namespace kit {
+class alert;
+class chmurka;
+class confirm;
+class komunikat;
+} // namespace kit
+
+namespace app {
+
+class footer;
+class startowa;
+class top;
+
+/// The application's shell and the root of its display. It holds the layers, creates each screen, editor
+/// and overlay on first use and keeps it, maps the window onto the logical stage, and routes what they
+/// report (router.cpp).
+class kalkulator final : public clips::ShellClip {
+public:
+    kalkulator();
+
+    /// One layout pass: the logical stage is 640 wide and at least 1136 high, and grows to fill the window.
+    void ustaw_scene();
+    void ustaw_lang();
+    /// Shows the screen of that name, closing the editors and the photo tool. A name that no screen has
+    /// leaves only the top bar.
+    void uruchom(std::string_view name);
+
+    /// The window, in pixels.
+    double szerokosc_sceny = 640;
+    double wysokosc_sceny = 960;
+
+private:
+    /// Creates the object unless it exists, and tells whether it did. Its reports go to the router.
+    template <class Hosted>
+    bool create(Ptr<Hosted>& object, const char* name)
+    {
+        if (object)
+            return false;
+        object = std::make_shared<Hosted>(std::string(name) + "_event");
+        object->setName(name);
+        object->listen(object->event_name(), this, &kalkulator::events);
+        return true;
+    }
+
+    void windowResized();
+    void main_mouse_up();
+
+    // The router
+    void events(const Event& event);
+    void startScreenReported();
+    void topBarReported();
+    void keyboard_down(const Event& event);
+    static void zamknij_aplikacjie_confirmed();
+    static void f_empty() {}
+
+    // The layers, bottom to top
+    const Ptr<Clip> mc = add("mc");
+    const Ptr<Clip> scena_sciany = mc->add("scena_sciany");
+    const Ptr<Clip> scena_wynik = mc->add("scena_wynik");
+    const Ptr<Clip> scena_startowa = mc->add("scena_startowa");
+    const Ptr<Clip> scena_top = mc->add("scena_top");
+    const Ptr<Clip> scena_footer = mc->add("scena_footer");
+    const Ptr<Clip> scena_wyrazenie = mc->add("scena_wyrazenie");
+    const Ptr<Clip> scena_kalkulator_img = mc->add("scena_kalkulator_img");
+    const Ptr<Clip> scena_windows = mc->add("scena_windows");
+    const Ptr<Clip> scena_help = mc->add("scena_help");
+    const Ptr<Clip> scena_hints = mc->add("scena_hints");
+    const Ptr<Clip> scena_drukuj = add("scena_drukuj");
+    const Ptr<Clip> m_dropDownLayer = add("drop_down_layer");
+    const Ptr<Clip> scena_komunikat = add("scena_komunikat");
+    const Ptr<Clip> scena_alert = add("scena_alert");
+    const Ptr<Clip> scena_confirm = add("scena_confirm");
+    const Ptr<Clip> scena_chmurka = add("scena_chmurka");
+
+    // Created at start-up
+    Ptr<top> o_top;
+    Ptr<footer> o_footer;
+    Ptr<kit::komunikat> o_komunikat;
+    Ptr<kit::alert> o_alert;
+    Ptr<kit::confirm> o_confirm;
+    Ptr<kit::chmurka> o_chmurka;
+
+    // Created on first use
+    Ptr<startowa> o_startowa;
+};
+
+} // namespace app

@@ -1,0 +1,56 @@
+// The half of the shell that turns reports and the Back key into operations.
+
+#include "app/kalkulator/kalkulator.h"
+#include "app/kalkulator/startowa/startowa.h"
+#include "app/kalkulator/top/top.h"
+
+namespace app {
+
+void kalkulator::events(const Event& event)
+{
+    if (event.from(o_startowa))
+        startScreenReported();
+    else if (event.from(o_top))
+        topBarReported();
+    o_top->ustaw_stan();
+}
+
+void kalkulator::startScreenReported()
+{
+    const auto said = o_startowa->event_str;
+    if (said == word::wywolaj_zmiane_lang) {
+        ustaw_lang();
+    } else if (said == word::dodaj_sciane) {
+        uruchom(screen::sciany);
+    } else if (said == word::koniec_animacji || said == word::bt_start) {
+        uruchom(screen::sciany);
+    }
+}
+
+void kalkulator::topBarReported()
+{
+    const auto said = o_top->event_str;
+    if (said == word::bt_menu_glowne)
+        uruchom(screen::startowa);
+    else if (said == word::bt_kalkulator)
+        uruchom("kalkulator");
+}
+
+void kalkulator::keyboard_down(const Event& event)
+{
+    if (event.key != platform::Key::Back)
+        return;
+    if (data.aktualny_param == screen::sciany && data.f_param == Modal::None) {
+        confirm_connection::set_confirm(zamknij_aplikacjie_confirmed, f_empty, f_empty, lang.txt[15],
+                                        lang.communication[4] + "<br>" + lang.communication[5]);
+    } else {
+        uruchom(screen::sciany);
+    }
+}
+
+void kalkulator::zamknij_aplikacjie_confirmed()
+{
+    platform::services().desktop->exit();
+}
+
+} // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/data.h"
+#include "app/lang.h"
+#include "app/metody_display.h"
+#include "kit/communication/connections.h"
+#include "platform/base/numbers.h"
+#include "platform/base/protokol_ekranu.h"
+#include "platform/services.h"
+
+/// What every screen works with.
+namespace app {
+
+using kit::alert_connection;
+using kit::confirm_connection;
+using kit::komunikat_connection;
+using platform::Clip;
+using platform::Event;
+using platform::numberText;
+using platform::protokol_ekranu;
+using platform::Ptr;
+namespace event = platform::event;
+
+/// The words that several classes report. The others stand in the header of their class.
+namespace word {
+inline constexpr std::string_view wybrano_ok = "wybrano_ok";
+inline constexpr std::string_view wybrano_anuluj = "wybrano_anuluj";
+inline constexpr std::string_view wylacz = "wylacz";
+} // namespace word
+
+} // namespace app

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QVariant>
+
+/// Values whose type is not known beforehand: from a file, from the wire, in a generic record.
+namespace utils {
+
+/// Numbers equal their decimal texts (4101 and "4101"), flags equal 0 and 1, and null equals a missing
+/// value. Two texts are compared as texts. A list or a record equals nothing.
+bool looselyEqual(const QVariant& a, const QVariant& b);
+
+/// False for a missing value, null, false, 0, NaN and the empty text.
+bool isTruthy(const QVariant& value);
+
+} // namespace utils

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/kalkulator/kalkulator.h"
+#include "support/driver.h"
+
+namespace support {
+
+/// The driver with the real shell on its stage, at the start screen with its texts live.
+class AppDriver : public Driver {
+public:
+    /// The variant is a stored choice such as "bl_fr".
+    explicit AppDriver(const QString& variant = "bl_en", QSize window = {640, 1136});
+
+    Ptr<app::kalkulator> shell;
+};
+
+} // namespace support

@@ -1,0 +1,82 @@
+#include "support/doubles.h"
+
+#include <QPdfWriter>
+
+namespace support {
+
+void ManualClock::schedule(int milliseconds, std::function<void()> action)
+{
+    m_timers.emplace(m_now + milliseconds, std::move(action));
+}
+
+void ManualClock::advance(qint64 milliseconds)
+{
+    const qint64 end = m_now + milliseconds;
+    while (nextFrameTime() <= end)
+        advanceFrames(1);
+    runTimersUntil(end);
+}
+
+void ManualClock::advanceFrames(int count)
+{
+    for (int frame = 0; frame < count; ++frame) {
+        runTimersUntil(nextFrameTime());
+        ++m_frames;
+        dispatch(platform::event::tick);
+    }
+}
+
+void ManualClock::stall(qint64 milliseconds)
+{
+    runTimersUntil(m_now + milliseconds);
+    while (nextFrameTime() <= m_now)
+        ++m_frames;
+}
+
+void ManualClock::runTimersUntil(qint64 time)
+{
+    while (!m_timers.empty() && m_timers.begin()->first <= time) {
+        const auto timer = m_timers.extract(m_timers.begin());
+        m_now = timer.key();
+        timer.mapped()();
+    }
+    m_now = time;
+}
+
+void ScriptedDesktop::chooseFile(const platform::FileFilter& filter, Chosen chosen)
+{
+    lastFilter = filter;
+    if (!fileToChoose.isEmpty())
+        chosen(fileToChoose);
+}
+
+std::unique_ptr<QPagedPaintDevice> ScriptedDesktop::choosePrinter()
+{
+    return printToFile.isEmpty() ? nullptr : std::make_unique<QPdfWriter>(printToFile);
+}
+
+std::vector<platform::CameraInfo> FakeCameras::list()
+{
+    std::vector<platform::CameraInfo> infos;
+    for (const auto& camera : m_cameras)
+        infos.push_back(camera->info);
+    return infos;
+}
+
+platform::Ptr<platform::Camera> FakeCameras::open(const QString& name)
+{
+    for (const auto& camera : m_cameras) {
+        if (name.isEmpty() || camera->info.name == name)
+            return camera;
+    }
+    return nullptr;
+}
+
+platform::Ptr<FakeCamera> FakeCameras::plugIn(const platform::CameraInfo& info)
+{
+    m_cameras.push_back(std::make_shared<FakeCamera>());
+    m_cameras.back()->info = info;
+    return m_cameras.back();
+}
+
+} // namespace support
