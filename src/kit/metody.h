@@ -18,9 +18,15 @@ namespace metody {
 
 using app::metody::centreAcross;
 using app::metody::centreDown;
+using app::metody::clone;
+using app::metody::formatuj_int;
+using app::metody::formatuj_liczbe;
 using app::metody::idz_do;
+using app::metody::odleglosc;
+using app::metody::return_rgb_hex;
 using app::metody::round;
 using app::metody::skaluj_mc;
+using app::metody::str2number;
 using app::metody::wyczysc_obiekt;
 
 /// Makes the clip a button whose clicks go to the owner's handler.

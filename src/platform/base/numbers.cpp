@@ -35,6 +35,17 @@ QString numberText(double value)
     return digits.insert(exponent + 1, '.');
 }
 
+QString groupDigits(QString number, const QString& separator)
+{
+    const qsizetype first = number.startsWith('-') ? 1 : 0;
+    qsizetype end = first;
+    while (end < number.size() && number[end].isDigit())
+        ++end;
+    for (qsizetype gap = end - 3; gap > first; gap -= 3)
+        number.insert(gap, separator);
+    return number;
+}
+
 double readNumber(QStringView text)
 {
     static const QRegularExpression number(

@@ -14,6 +14,9 @@ inline constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 /// Infinity, and 0 for minus zero. Only magnitudes from 1e21 up and below 1e-6 get an exponent.
 QString numberText(double value);
 
+/// Puts the separator between the groups of three digits of a written number's whole part.
+QString groupDigits(QString number, const QString& separator = " ");
+
 /// Reads a decimal number with a point, ignoring white space around it. An empty text is 0, and a text
 /// that is not wholly a number is NaN.
 double readNumber(QStringView text);
