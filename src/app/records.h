@@ -53,6 +53,9 @@ struct foto_rekord {
     bool operator==(const foto_rekord&) const = default;
 };
 
+/// What a photo is measured against: the product's square marker, or a rectangle of known size.
+enum class PhotoMode { Marker = 0, Rectangle = 1 };
+
 enum class WallState { New = 1, Stored = 2, Edited = 3 };
 enum class AreaSource { Typed = 1, Expression = 2, Photo = 3 };
 

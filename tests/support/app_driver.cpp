@@ -9,4 +9,16 @@ AppDriver::AppDriver(const QString& variant, QSize window) : Driver(window)
     frames();
 }
 
+void AppDriver::openWallForm()
+{
+    tap(shows("bt_new_wall") ? "bt_new_wall" : "bt_new_wall_start");
+}
+
+void AppDriver::addWall(const QString& area)
+{
+    openWallForm();
+    fill("ti_powierzchnia", area);
+    tap("sciana_item/bt_ok");
+}
+
 } // namespace support

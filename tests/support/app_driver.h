@@ -11,6 +11,11 @@ public:
     /// The variant is a stored choice such as "bl_fr".
     explicit AppDriver(const QString& variant = "bl_en", QSize window = {640, 1136});
 
+    /// Opens the form for a new wall, from the start screen or the list of walls.
+    void openWallForm();
+    /// Types a new wall's area and accepts it, which leads to the list.
+    void addWall(const QString& area);
+
     Ptr<app::kalkulator> shell;
 };
 

@@ -1,6 +1,7 @@
 #include "app/kalkulator/kalkulator.h"
 
 #include "app/kalkulator/footer/footer.h"
+#include "app/kalkulator/sciany/sciany.h"
 #include "app/kalkulator/startowa/startowa.h"
 #include "app/kalkulator/top/top.h"
 #include "kit/communication/dialogs.h"
@@ -79,7 +80,7 @@ void kalkulator::ustaw_scene()
 
     o_footer->setY(size.height() - footerHeight);
     fit(o_footer);
-    fit(o_startowa);
+    fit(o_startowa, o_sciany);
     fit(o_chmurka, o_alert, o_confirm, o_komunikat);
 
     setScale(szerokosc_sceny / size.width());
@@ -90,6 +91,8 @@ void kalkulator::ustaw_lang()
     if (o_startowa)
         o_startowa->ustaw_lang();
     o_top->ustaw_lang();
+    if (o_sciany)
+        o_sciany->ustaw_lang();
 }
 
 void kalkulator::uruchom(std::string_view name)
@@ -104,12 +107,19 @@ void kalkulator::uruchom(std::string_view name)
     if (name == screen::startowa) {
         create(o_startowa, "startowa");
         scena_startowa->addChild(o_startowa);
+    } else if (name == screen::sciany) {
+        create(o_sciany, "sciany");
+        scena_sciany->addChild(o_sciany);
     }
     o_top->ustaw_stan();
     ustaw_scene();
 }
 
 /// Ends a drag wherever the finger is lifted.
-void kalkulator::main_mouse_up() {}
+void kalkulator::main_mouse_up()
+{
+    if (o_sciany)
+        o_sciany->main_mouse_up();
+}
 
 } // namespace app

@@ -13,6 +13,7 @@ class komunikat;
 namespace app {
 
 class footer;
+class sciany;
 class startowa;
 class top;
 
@@ -53,7 +54,9 @@ private:
     // The router
     void events(const Event& event);
     void startScreenReported();
+    void wallsScreenReported();
     void topBarReported();
+    void wyczysc_kalkulacje();
     void keyboard_down(const Event& event);
     static void zamknij_aplikacjie_confirmed();
     static void f_empty() {}
@@ -87,6 +90,7 @@ private:
 
     // Created on first use
     Ptr<startowa> o_startowa;
+    Ptr<sciany> o_sciany;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 // The half of the shell that turns reports and the Back key into operations.
 
 #include "app/kalkulator/kalkulator.h"
+#include "app/kalkulator/sciany/sciany.h"
 #include "app/kalkulator/startowa/startowa.h"
 #include "app/kalkulator/top/top.h"
 
@@ -10,6 +11,8 @@ void kalkulator::events(const Event& event)
 {
     if (event.from(o_startowa))
         startScreenReported();
+    else if (event.from(o_sciany))
+        wallsScreenReported();
     else if (event.from(o_top))
         topBarReported();
     o_top->ustaw_stan();
@@ -22,8 +25,17 @@ void kalkulator::startScreenReported()
         ustaw_lang();
     } else if (said == word::dodaj_sciane) {
         uruchom(screen::sciany);
+        o_sciany->dodaj_nowa_sciane();
     } else if (said == word::koniec_animacji || said == word::bt_start) {
         uruchom(screen::sciany);
+    }
+}
+
+void kalkulator::wallsScreenReported()
+{
+    const auto said = o_sciany->event_str;
+    if (said == word::uruchom_wynik) {
+        uruchom(screen::wynik);
     }
 }
 
@@ -34,6 +46,14 @@ void kalkulator::topBarReported()
         uruchom(screen::startowa);
     else if (said == word::bt_kalkulator)
         uruchom("kalkulator");
+    else if (said == word::bt_nowa)
+        wyczysc_kalkulacje();
+}
+
+void kalkulator::wyczysc_kalkulacje()
+{
+    uruchom(screen::sciany);
+    o_sciany->wyczysc_kalkulacje();
 }
 
 void kalkulator::keyboard_down(const Event& event)

@@ -28,4 +28,16 @@ inline constexpr std::string_view wybrano_anuluj = "wybrano_anuluj";
 inline constexpr std::string_view wylacz = "wylacz";
 } // namespace word
 
+/// An area with its unit: "12.5 m²".
+inline QString areaText(double area)
+{
+    return numberText(area) + ' ' + lang.txt[22];
+}
+
+/// Asks "Delete this item?". Only YES has an effect.
+inline void askToDelete(kit::Answer onYes)
+{
+    confirm_connection::set_confirm(std::move(onYes), {}, {}, lang.txt[15], lang.txt[16]);
+}
+
 } // namespace app

@@ -41,6 +41,12 @@ Backdrop::Backdrop(QColor color, double opacity) : Box(theme::stageSize, {color}
     setModal(true);
 }
 
+FittedLine::FittedLine(const TextFormat& format, double width) : TextField(format, width)
+{
+    setWrapping(false);
+    shrinkToFit({width, theme::stageHeight});
+}
+
 Icon::Icon(const QString& name, QColor color, double size) : Art("icons/" + name + ".svg", color)
 {
     setSize(size, size);

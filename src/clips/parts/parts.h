@@ -44,6 +44,12 @@ public:
     explicit Rule(double width = theme::contentWidth) : Box({width, 2}, {theme::line}) {}
 };
 
+/// A label of one line that is set smaller where it would outgrow its width.
+class FittedLine : public TextField {
+public:
+    FittedLine(const TextFormat& format, double width);
+};
+
 /// A line icon of assets/icons/, by its name.
 class Icon : public Art {
 public:
