@@ -135,11 +135,11 @@ void Driver::pinch(const Place& centre, double factor) const
     const QPoint middle = centre.position.toPoint();
     const QPoint before(40, 0);
     const QPoint after = before * factor;
-    const auto touch = [this] { return QTest::touchEvent(&surface(), touchScreen()); };
-    touch().press(0, middle - before);
-    touch().stationary(0).press(1, middle + before);
-    touch().move(0, middle - after).move(1, middle + after);
-    touch().release(0, middle - after).release(1, middle + after);
+    auto fingers = QTest::touchEvent(&surface(), touchScreen(), false);
+    fingers.press(0, middle - before).commit();
+    fingers.stationary(0).press(1, middle + before).commit();
+    fingers.move(0, middle - after).move(1, middle + after).commit();
+    fingers.release(0, middle - after).release(1, middle + after).commit();
 }
 
 void Driver::type(const QString& text) const
@@ -187,6 +187,24 @@ QStringList Driver::texts(std::string_view path)
     QStringList all;
     collectTexts(*find(path), all);
     return all;
+}
+
+QRegion Driver::repainted() const
+{
+    struct Watcher : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+        QRegion painted;
+    } watcher;
+    surface().installEventFilter(&watcher);
+    // The scene first works out what is dirty, and only then asks for the paint.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return watcher.painted;
 }
 
 QImage Driver::screenshot() const

@@ -5,6 +5,7 @@
 #include "support/doubles.h"
 
 #include <QEvent>
+#include <QRegion>
 #include <QStringList>
 
 namespace support {
@@ -90,6 +91,8 @@ public:
     static QStringList texts(std::string_view path = {});
     /// Those texts, one to a line.
     static QString text(std::string_view path) { return texts(path).join('\n'); }
+    /// Paints what has changed since the last call, as the event loop would, and tells what that was.
+    QRegion repainted() const;
     QImage screenshot() const;
     void saveScreenshot(const QString& file) const;
 

@@ -1,0 +1,113 @@
+#include "clips/parts/parts.h"
+#include "platform/markup.h"
+#include "support/driver.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace platform;
+using support::Driver;
+
+TEST(Markup, NestsItsFormatsAndLetsNothingElseIn)
+{
+    const auto runs = parseMarkup("a<BR><font size='8' color=\"#aaaaaa\" face='Verdana'>b<b>c</b></font>"
+                                  "<img src='x'><a href='y'>1 < 2 &amp;lt;</a></b></b>",
+                                  {.size = 22});
+    ASSERT_EQ(runs.size(), 4);
+    EXPECT_EQ(runs[0].text, "a\n");
+    EXPECT_EQ(runs[1].format, (TextFormat{.size = 8, .color = QColor(170, 170, 170), .face = Face::Verdana}));
+    EXPECT_EQ(runs[2].format, runs[1].format.weighted(Weight::Bold));
+    EXPECT_EQ(runs[3].text, "1 < 2 &lt;");
+    EXPECT_EQ(runs[3].format, runs[0].format);
+}
+
+TEST(TextField, TakesSizesAsLogicalUnits)
+{
+    const auto sizeAt = [](int size) {
+        TextField field;
+        field.setMarkup(QString("<font size='%1'>Mirovel</font>").arg(size));
+        return field.textSize();
+    };
+    EXPECT_NEAR(sizeAt(22).width() / sizeAt(8).width(), 22.0 / 8, 0.05);
+    EXPECT_NEAR(sizeAt(80).height() / sizeAt(40).height(), 2, 0.05);
+}
+
+TEST(TextField, KeepsItsAlignedEdgeWrapsAndShrinks)
+{
+    Clip parent;
+    const auto field = parent.add<TextField>("field", {500, 0}, TextFormat{.align = Align::Right});
+    for (const char* text : {"1", "<b>plain</b> text of some length", ""}) {
+        field->setText(text);
+        EXPECT_EQ(field->text(), text);
+        EXPECT_NEAR(field->x() + field->width(), 500, 1e-9);
+    }
+
+    field->setText("several words in a row");
+    const QSizeF oneLine = field->textSize();
+    field->setWidth(oneLine.width() * 0.8);
+    EXPECT_EQ(field->lineCount(), 2);
+    EXPECT_NEAR(field->height(), 2 * oneLine.height(), 1);
+
+    field->shrinkToFit({field->width(), oneLine.height()});
+    EXPECT_EQ(field->lineCount(), 1);
+}
+
+TEST(TextInput, FiltersWhatIsTypedOrPastedAndAnnouncesOnlyRealEdits)
+{
+    Driver user;
+    const auto input = user.stage->add<clips::NumberInput>("input", {}, 400);
+    int changes = 0;
+    input->listen(event::change, &user, [&] { ++changes; });
+
+    user.fill(input, "-1a2,5");
+    EXPECT_EQ(input->text(), "12,5");
+    EXPECT_EQ(changes, 4);
+
+    user.key(Qt::Key_Home);
+    QGuiApplication::clipboard()->setText("3 456 789 012 m");
+    user.key(Qt::Key_V, Qt::ControlModifier);
+    user.type("7");
+    EXPECT_EQ(input->text(), "34567812,5");
+    EXPECT_EQ(changes, 5);
+
+    // What the program sets is free of the limits, and can still be corrected.
+    input->setText("0.30000000000000004");
+    user.key(Qt::Key_Backspace);
+    EXPECT_EQ(input->text(), "0.3000000000000000");
+    input->setText("NaN");
+    user.fill(input, "8");
+    EXPECT_EQ(input->text(), "8");
+    EXPECT_EQ(changes, 7);
+}
+
+TEST(TextInput, TakesKeysOnlyWhileItShowsAboveEveryModalClip)
+{
+    Driver user;
+    const auto first = user.stage->add<clips::Input>("first", {0, 0}, 400);
+    const auto second = user.stage->add<clips::Input>("second", {0, 100}, 400);
+    user.fill(first, "a");
+    user.key(Qt::Key_Tab);
+    user.type("é");
+
+    const auto backdrop = user.stage->add<clips::Backdrop>("backdrop");
+    user.type("x");
+    user.key(Qt::Key_Tab);
+    user.type("x");
+    user.stage->removeChild(*backdrop);
+    user.type("!");
+
+    user.stage->removeChild(*second);
+    user.stage->addChild(second);
+    user.type("x");
+    EXPECT_EQ(user.texts(), QStringList({"a", "é!"}));
+}
+
+TEST(TextInput, MayBeDroppedByItsOwnChange)
+{
+    Driver user;
+    user.stage->add<clips::Input>("input", {}, 400)->listen(event::change, &user, [&] {
+        user.stage->removeChildren();
+    });
+    user.fill("input", "ab");
+    EXPECT_FALSE(user.shows("input"));
+}
