@@ -110,6 +110,8 @@ protected:
 
     bool event(QEvent* event) override
     {
+        // A listener may drop the input whose editor is still working on the key.
+        const auto keptAlive = focus.lock();
         switch (event->type()) {
         case QEvent::KeyPress:
             keyPressed(*static_cast<QKeyEvent*>(event));
