@@ -13,14 +13,14 @@ bool isText(const QVariant& value)
     return value.typeId() == QMetaType::QString;
 }
 
+} // namespace
+
 double numberOf(const QVariant& value)
 {
     if (isText(value))
         return platform::readNumber(value.toString());
     return value.canConvert<double>() ? value.toDouble() : platform::notANumber;
 }
-
-} // namespace
 
 bool looselyEqual(const QVariant& a, const QVariant& b)
 {
