@@ -40,6 +40,7 @@ struct data_registry {
     bool f_menu = false;       ///< The photo tool's side menu is slid in.
     double fps = 25;           ///< As measured.
     double fps_start = 25;     ///< What the measured rate is held against.
+    bool slowSlides = false;   ///< A slide has met a low frame rate; all later ones ease in fewer frames.
 
     // The server's user. There is no login, so these keep their defaults.
     QString id_user;
