@@ -1,0 +1,85 @@
+#include "server/folder.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <array>
+#include <stdexcept>
+
+namespace server {
+
+namespace {
+
+constexpr int nameBytes = 16;
+
+bool isOurs(const QString& name)
+{
+    static const QRegularExpression pattern(R"(\A[0-9a-f]{32}\.[a-z]{3,4}\z)");
+    return pattern.match(name).hasMatch();
+}
+
+QString nameFrom(const QByteArray& bytes, const QString& extension)
+{
+    return bytes.first(nameBytes).toHex() + '.' + extension;
+}
+
+} // namespace
+
+Folder::Folder(const QString& path, Lifetime lifetime) : m_path(path), m_lifetime(lifetime)
+{
+    if (!QDir().mkpath(path) || !QFileInfo(path).isWritable())
+        throw std::runtime_error("cannot write to the folder " + path.toStdString());
+}
+
+QString Folder::randomName(const QString& extension)
+{
+    std::array<quint32, nameBytes / sizeof(quint32)> words{};
+    QRandomGenerator::system()->generate(words.begin(), words.end());
+    return nameFrom({reinterpret_cast<const char*>(words.data()), nameBytes}, extension);
+}
+
+QString Folder::nameFor(const QByteArray& key, const QString& extension)
+{
+    return nameFrom(QCryptographicHash::hash(key, QCryptographicHash::Sha256), extension);
+}
+
+void Folder::write(const QString& name, const QByteArray& content) const
+{
+    QSaveFile file(pathOf(name));
+    if (!isOurs(name) || !file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.commit())
+        throw std::runtime_error(
+            ("cannot write " + file.fileName() + ": " + file.errorString()).toStdString());
+}
+
+std::optional<QByteArray> Folder::read(const QString& name) const
+{
+    QFile file(pathOf(name));
+    if (!isOurs(name) || hasExpired(name) || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool Folder::remove(const QString& name) const
+{
+    return isOurs(name) && QFile::remove(pathOf(name));
+}
+
+void Folder::removeExpired() const
+{
+    for (const QString& name : QDir(m_path).entryList(QDir::Files)) {
+        if (hasExpired(name))
+            remove(name);
+    }
+}
+
+bool Folder::hasExpired(const QString& name) const
+{
+    const QDateTime written = QFileInfo(pathOf(name)).lastModified();
+    return m_lifetime && written.secsTo(QDateTime::currentDateTimeUtc()) > m_lifetime->count();
+}
+
+} // namespace server

@@ -1,0 +1,71 @@
+#include "server/folder.h"
+#include "server/http_server.h"
+#include "server/log.h"
+#include "server/pdf_receiver.h"
+#include "server/project_store.h"
+#include "server/report_mailer.h"
+#include "server/smtp_relay.h"
+
+#include <QCoreApplication>
+
+#include <sys/stat.h>
+
+#include <csignal>
+
+namespace server {
+
+namespace {
+
+constexpr std::chrono::hours downloadLifetime(24);
+constexpr timespec sweepInterval{.tv_sec = 3600};
+
+/// Keeps the signals that end the program from every thread started later, for the main one to wait on.
+sigset_t holdStopSignals()
+{
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGINT);
+    sigaddset(&held, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &held, nullptr);
+    return held;
+}
+
+void serve(const Options& options)
+{
+    const sigset_t stopSignals = holdStopSignals();
+    umask(S_IRWXG | S_IRWXO); // Projects and reports are nobody else's to read.
+
+    const Folder downloads(options.dataDir + "/downloads", downloadLifetime);
+    const Folder projects(options.dataDir + "/projects");
+    const SmtpRelay relay(options.relay);
+    const ProjectStore store(downloads, projects);
+    const ReportMailer mailer(relay);
+    const PdfReceiver receiver(downloads);
+    downloads.removeExpired();
+
+    const HttpServer http(options.host, options.port, QUrl(VANTOSCOPE_SERVER_URL).path(),
+                          {{"dysk.php", &store}, {"pdf_gen/index.php", &mailer}, {"pdf.php", &receiver}});
+    // Whoever started the server waits for this line.
+    std::printf("Listening at %s\n", http.baseAddress().toEncoded().constData());
+    std::fflush(stdout);
+
+    while (sigtimedwait(&stopSignals, nullptr, &sweepInterval) < 0)
+        downloads.removeExpired();
+}
+
+} // namespace
+
+} // namespace server
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("vantoscope-server");
+    try {
+        server::serve(server::readOptions(QCoreApplication::arguments()));
+    } catch (const std::exception& failure) {
+        server::log(failure.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,196 @@
+#include "server/project_store.h"
+
+#include "server/folder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
+#include <QXmlStreamWriter>
+
+namespace server {
+
+namespace {
+
+/// The `status` of a delete. The application raises an alert for anything below 2.
+constexpr auto statusDeleted = "2";
+constexpr auto statusNotFound = "0";
+
+struct FileType {
+    int kind;
+    const char* extension;
+    const char* contentType;
+    const char* shownName;
+    const char* signature; ///< How a picture's bytes begin.
+};
+
+constexpr FileType fileTypes[] = {
+    {1, "mvx", "application/octet-stream", "project.mvx"},
+    {2, "csv", "text/csv; charset=utf-8", "table.csv"},
+    {3, "jpg", "image/jpeg", "background.jpg", "\xFF\xD8\xFF"},
+    {3, "png", "image/png", "background.png", "\x89PNG"},
+    {4, "txt", "text/plain; charset=utf-8", "drawing.txt"},
+    {11, "txt", "text/plain; charset=utf-8", "project.txt"},
+};
+
+/// The first type of that kind that passes the test.
+template <class Test>
+const FileType* findType(int kind, Test test)
+{
+    const auto* type =
+        std::ranges::find_if(fileTypes, [&](auto& each) { return each.kind == kind && test(each); });
+    return type == std::end(fileTypes) ? nullptr : type;
+}
+
+const FileType* findType(int kind)
+{
+    return findType(kind, [](const FileType&) { return true; });
+}
+
+Answer attachment(const QByteArray& content, const FileType& type)
+{
+    return {content, type.contentType, QByteArray("attachment; filename=\"") + type.shownName + '"'};
+}
+
+Answer xmlAnswer(std::initializer_list<std::pair<const char*, QString>> elements, Status status = Ok)
+{
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.writeStartDocument();
+    writer.writeStartElement("dysk");
+    for (const auto& [name, text] : elements)
+        writer.writeTextElement(name, text);
+    writer.writeEndElement();
+    // The writer leaves a carriage return as it is, which a reader would turn into a line feed.
+    return {xml.replace('\r', "&#13;"), "application/xml; charset=utf-8", {}, status};
+}
+
+/// UTF-8, or Latin-1 where it is not, as spreadsheets write it. Refuses what XML cannot carry.
+QString textOf(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    const auto isBinary = [](QChar c) {
+        return (c < u' ' && c != u'\t' && c != u'\n' && c != u'\r') || c > u'\uFFFD';
+    };
+    if (std::ranges::any_of(std::as_const(text), isBinary))
+        throw Refusal(BadRequest, "that is no text");
+    return text;
+}
+
+/// A user's names are their own, and may hold anything.
+QString keptFile(const QString& user, const QString& name)
+{
+    return Folder::nameFor(QJsonDocument(QJsonArray{user, name}).toJson(QJsonDocument::Compact), "json");
+}
+
+} // namespace
+
+Answer ProjectStore::answer(const Request& request) const
+{
+    const QString action = request.query.text("a");
+    if (action == "zapisz")
+        return save(kindOf(request), request.form());
+    if (action == "wczytaj")
+        return open(kindOf(request), request.form().required("file"));
+    if (action == "get_plik")
+        return download(kindOf(request), request.query);
+    if (action == "usun_projekt_z_serwera")
+        return removeKept(request.form());
+    if (action == "wgraj_zawartosc_pliku") {
+        const Fields form = request.form();
+        return xmlAnswer({{"typ_danych", QString::number(int(Kind::KeptProject))},
+                          {"str", keptText(form.text("id_user"), form.required("nazwa_pliku"))}});
+    }
+    throw Refusal(BadRequest, "there is no such action");
+}
+
+ProjectStore::Kind ProjectStore::kindOf(const Request& request)
+{
+    const int kind = request.query.required("typ_danych").toInt();
+    if (!findType(kind))
+        throw Refusal(BadRequest, "there is no such kind of data");
+    return Kind(kind);
+}
+
+Answer ProjectStore::save(Kind kind, const Fields& form) const
+{
+    if (kind == Kind::Picture)
+        throw Refusal(BadRequest, "a picture is uploaded, not saved");
+    const QString text = textOf(form.required("str"));
+    if (text.isEmpty() && (kind == Kind::Project || kind == Kind::KeptProject))
+        throw Refusal(BadRequest, "the project is empty");
+
+    QString name;
+    if (kind == Kind::KeptProject) {
+        name = keep(form, text);
+    } else {
+        name = Folder::randomName(findType(int(kind))->extension);
+        m_downloads.write(name, text.toUtf8());
+    }
+    return xmlAnswer({{"nazwa", name}, {"typ_danych", QString::number(int(kind))}});
+}
+
+Answer ProjectStore::open(Kind kind, const QByteArray& file) const
+{
+    const QString kindText = QString::number(int(kind));
+    if (kind != Kind::Picture)
+        return xmlAnswer({{"typ_danych", kindText}, {"str", textOf(file)}});
+
+    const auto* type =
+        findType(int(kind), [&](const FileType& each) { return file.startsWith(each.signature); });
+    if (!type)
+        throw Refusal(BadRequest, "the picture is neither JPEG nor PNG");
+    const QString name = Folder::randomName(type->extension);
+    m_downloads.write(name, file);
+    return xmlAnswer({{"typ_danych", kindText}, {"path", "dysk.php?a=get_plik&typ_danych=3&plik=" + name}});
+}
+
+Answer ProjectStore::download(Kind kind, const Fields& query) const
+{
+    const QString name = query.required("plik");
+    if (kind == Kind::KeptProject)
+        return attachment(keptText(query.text("id_user"), name).toUtf8(), *findType(int(kind)));
+
+    const auto* type =
+        findType(int(kind), [&](const FileType& each) { return name.endsWith(each.extension); });
+    const auto content = type ? m_downloads.read(name) : std::nullopt;
+    if (!content)
+        throw Refusal(NotFound, "there is no such file, or it has expired");
+    return attachment(*content, *type);
+}
+
+/// A kept project is one file, so the names of its companions, `plik_qrk` and `plik_txt`, go unread.
+Answer ProjectStore::removeKept(const Fields& form) const
+{
+    if (m_projects.remove(keptFile(form.text("id_user"), form.required("nazwa"))))
+        return xmlAnswer({{"status", statusDeleted}});
+    return xmlAnswer({{"status", statusNotFound}}, NotFound);
+}
+
+QString ProjectStore::keep(const Fields& form, const QString& text) const
+{
+    QString name = textOf(form.text("nazwa_pliku").toUtf8());
+    if (name.isEmpty())
+        name = Folder::randomName("mvx");
+    QJsonObject record{{"nazwa_pliku", name}, {"str", text}};
+    for (const char* field : {"id_user", "str_pdf", "cena_koncowa"})
+        record[field] = form.text(field);
+    m_projects.write(keptFile(form.text("id_user"), name), QJsonDocument(record).toJson());
+    return name;
+}
+
+QString ProjectStore::keptText(const QString& user, const QString& name) const
+{
+    const auto record = m_projects.read(keptFile(user, name));
+    if (!record)
+        throw Refusal(NotFound, "the user has no such project");
+    const QJsonValue text = QJsonDocument::fromJson(*record).object().value("str");
+    if (!text.isString())
+        throw std::runtime_error("the kept project " + keptFile(user, name).toStdString() + " is damaged");
+    return text.toString();
+}
+
+} // namespace server

@@ -1,0 +1,74 @@
+#include "server/report_mail.h"
+
+namespace server {
+
+namespace {
+
+// Tables and inline styles, which are all that every mail program shows alike.
+constexpr auto page = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width"></head>
+<body style="margin:0;padding:16px;background:#F3F6F8">
+<table align="center" width="100%" cellpadding="0" cellspacing="0" style="max-width:600px;background:#FFFFFF;
+font-family:Verdana,Arial,sans-serif;font-size:14px;color:#1C2B33">
+<tr><td bgcolor="#0B3C52" style="padding:18px 24px;font-size:22px;font-weight:bold;color:#FFFFFF">Mirovel</td></tr>
+<tr><td style="padding:24px">
+<table width="100%" cellpadding="0" cellspacing="0">
+%1</table>
+</td></tr></table>
+</body></html>
+)";
+constexpr auto wideRow = R"(<tr><td colspan="2" style="%1">%2</td></tr>)";
+constexpr auto valueRow =
+    R"(<tr><td style="padding:7px 0;border-bottom:1px solid #D5DEE4">%1</td>)"
+    R"(<td align="right" style="padding:7px 0;border-bottom:1px solid #D5DEE4"><b>%2</b></td></tr>)";
+constexpr auto messageStyle = "padding-bottom:20px;font-size:15px";
+constexpr auto sectionStyle = "padding-top:28px;font-size:20px;font-weight:bold;color:#0B3C52";
+constexpr auto blockStyle = "padding:18px 0 4px;font-size:15px;font-weight:bold;color:#0183B4";
+constexpr auto footnoteStyle = "padding-top:28px;font-size:11px;font-style:italic;color:#5B6B75";
+
+RichText wide(const char* style, const QString& plain, const QString& html)
+{
+    return {plain, QString(wideRow).arg(style, html)};
+}
+
+RichText line(const QString& indent, const ReportRow& row)
+{
+    return {indent + row.label.plain + ": " + row.value.plain,
+            QString(valueRow).arg(row.label.html, row.value.html)};
+}
+
+RichText layOut(const ReportRow& row)
+{
+    const auto& [plain, html] = row.label;
+    switch (row.type) {
+    case ReportRow::Summary:
+        return line("", row);
+    case ReportRow::Result:
+        return line("  ", row);
+    case ReportRow::SectionTitle:
+        return wide(sectionStyle, '\n' + plain + '\n' + QString(plain.size(), '='), html);
+    case ReportRow::BlockTitle:
+        return wide(blockStyle, '\n' + plain, html);
+    case ReportRow::Footnote:
+        break;
+    }
+    return wide(footnoteStyle, '\n' + plain, html);
+}
+
+} // namespace
+
+RichText composeReport(const QString& message, const std::vector<ReportRow>& rows)
+{
+    RichText body;
+    const auto append = [&](const RichText& text) {
+        body.plain += text.plain + '\n';
+        body.html += text.html + '\n';
+    };
+    if (const RichText typed = fromPlain(message.trimmed()); !typed.plain.isEmpty())
+        append(wide(messageStyle, typed.plain + '\n', typed.html));
+    for (const ReportRow& row : rows)
+        append(layOut(row));
+    return {body.plain, QString(page).arg(body.html)};
+}
+
+} // namespace server

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace server {
+
+enum Status {
+    Ok = 200,
+    BadRequest = 400,
+    Forbidden = 403,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    TooLarge = 413,
+    InternalError = 500,
+    BadGateway = 502,
+};
+
+/// Thrown to end a request with an error status. The reason is logged and may be shown to the client,
+/// so it never quotes the request.
+struct Refusal : std::runtime_error {
+    Refusal(Status status, const std::string& reason) : std::runtime_error(reason), status(status) {}
+
+    Status status;
+};
+
+/// The fields of a query or a form.
+class Fields {
+public:
+    Fields() = default;
+    /// Reads "name=value&…", where a plus sign is a blank.
+    explicit Fields(const QByteArray& urlEncoded);
+
+    void set(const QByteArray& name, const QByteArray& value) { m_values[name] = value; }
+    /// Empty for a field that was not sent.
+    QString text(const char* name) const { return QString::fromUtf8(m_values.value(name)); }
+    /// Refuses the request when the field was not sent.
+    QByteArray required(const char* name) const;
+
+private:
+    QMap<QByteArray, QByteArray> m_values;
+};
+
+struct Request {
+    bool isPost = false;
+    Fields query;
+    QByteArray body;             ///< Unless it came in parts.
+    std::optional<Fields> parts; ///< Of a multipart form.
+
+    /// The posted fields, in either encoding. Refuses a request that is no POST.
+    Fields form() const;
+};
+
+struct Answer {
+    QByteArray body;
+    QByteArray contentType = "text/plain; charset=utf-8";
+    QByteArray disposition;
+    int status = Ok;
+};
+
+/// What answers at one address below the base path. Requests come from several threads at once.
+class Script {
+public:
+    virtual ~Script() = default;
+
+    virtual Answer answer(const Request& request) const = 0;
+    /// The body of an error answer.
+    virtual QByteArray errorText(int /*status*/, const QByteArray& reason) const { return reason + '\n'; }
+};
+
+} // namespace server

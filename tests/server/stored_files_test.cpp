@@ -1,0 +1,175 @@
+#include "support/peers/http_client.h"
+#include "support/peers/real_server.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QXmlStreamReader>
+
+namespace {
+
+using namespace support;
+
+QString element(const client::Reply& reply, const QString& name)
+{
+    QXmlStreamReader xml(reply.body);
+    xml.readNextStartElement();
+    while (xml.readNextStartElement()) {
+        if (xml.name() == name)
+            return xml.readElementText();
+        xml.skipCurrentElement();
+    }
+    return "(absent)";
+}
+
+QStringList filesBelow(const QString& folder)
+{
+    QStringList files;
+    for (QDirIterator each(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); each.hasNext();)
+        files.append(each.next());
+    return files;
+}
+
+struct StoredFiles : testing::Test {
+    RealServer server;
+
+    QUrl action(const QString& name, int kind = 11) const
+    {
+        return server.address(QString("dysk.php?a=%1&typ_danych=%2").arg(name).arg(kind));
+    }
+    QString save(int kind, const client::Fields& fields) const
+    {
+        const auto reply = client::postForm(action("zapisz", kind), fields);
+        EXPECT_EQ(element(reply, "typ_danych").toInt(), kind) << reply.body.data();
+        return element(reply, "nazwa");
+    }
+    client::Reply download(int kind, const QString& name) const
+    {
+        return client::get(action("get_plik", kind).toString() + "&plik=" + QUrl::toPercentEncoding(name));
+    }
+    client::Reply load(const QString& user, const QString& name) const
+    {
+        return client::postForm(action("wgraj_zawartosc_pliku"), {{"id_user", user}, {"nazwa_pliku", name}});
+    }
+    QString remove(const QString& user, const QString& name) const
+    {
+        const client::Fields fields{
+            {"id_user", user}, {"nazwa", name}, {"plik_qrk", name}, {"plik_txt", name}};
+        return element(client::postForm(server.address("dysk.php?a=usun_projekt_z_serwera"), fields),
+                       "status");
+    }
+    QUrl postPdf(const QByteArray& pdf) const
+    {
+        return server.address(client::send("POST", server.address("pdf.php?method=inline&name=generated.pdf"),
+                                           pdf, {{"Content-Type", "application/pdf"}})
+                                  .body);
+    }
+    void ageFiles(int hours) const
+    {
+        for (const QString& path : filesBelow(server.dataDir())) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * hours),
+                             QFile::FileModificationTime);
+        }
+    }
+};
+
+TEST_F(StoredFiles, ASavedTextIsDownloadedAndComesBackTheSameWhenUploaded)
+{
+    const std::tuple<int, QString, QByteArray> cases[] = {
+        {1, QString("120|-100|").repeated(20'000) + "1", ".mvx\""},
+        {2, "mur;façade <a> & 1+1\r\n2;]]>\n", ".csv\""},
+        {4, " 0\nSECTION\t", ".txt\""},
+        {11, "120|-100", ".txt\""},
+    };
+    for (const auto& [kind, text, ending] : cases) {
+        const QString name = save(kind, {{"str", text}});
+        EXPECT_NE(name, save(kind, {{"str", text}}));
+
+        const auto file = download(kind, name);
+        EXPECT_TRUE(file.headers["Content-Disposition"].startsWith("attachment;")) << kind;
+        EXPECT_TRUE(file.headers["Content-Disposition"].endsWith(ending)) << kind;
+
+        const auto opened = client::upload(action("wczytaj", kind), file.body);
+        EXPECT_EQ(element(opened, "typ_danych").toInt(), kind);
+        EXPECT_TRUE(element(opened, "str") == text) << kind;
+    }
+    EXPECT_EQ(element(client::upload(action("wczytaj", 2), "caf\xE9"), "str"), "café");
+}
+
+TEST_F(StoredFiles, APictureAndAPdfAreServedAtTheAddressThatWasAnswered)
+{
+    const QByteArray png("\x89PNG\r\n\x1A\n\0\xFF", 10);
+    const auto uploaded = client::upload(action("wczytaj", 3), png);
+    EXPECT_EQ(element(uploaded, "typ_danych"), "3");
+    const auto picture = client::get(server.address(element(uploaded, "path")));
+    EXPECT_EQ(picture.body, png);
+    EXPECT_EQ(picture.headers["Content-Type"], "image/png");
+
+    const QByteArray pdf = "%PDF-1.4\n" + png.repeated(100'000);
+    const auto shown = client::get(postPdf(pdf));
+    EXPECT_TRUE(shown.body == pdf);
+    EXPECT_EQ(shown.headers["Content-Type"], "application/pdf");
+    EXPECT_EQ(shown.headers["Content-Disposition"], R"(inline; filename="generated.pdf")");
+}
+
+TEST_F(StoredFiles, AKeptProjectIsItsUsersToLoadReplaceAndDelete)
+{
+    EXPECT_EQ(save(11, {{"str", "1"}, {"id_user", "ann"}, {"nazwa_pliku", "Maison & co"}}), "Maison & co");
+    save(11, {{"str", "2"}, {"id_user", "ann"}, {"nazwa_pliku", "Maison & co"}});
+    save(11, {{"str", "3"}, {"id_user", "bob"}, {"nazwa_pliku", "Maison & co"}});
+    EXPECT_EQ(load("eve", "Maison & co").status, 404);
+    EXPECT_EQ(remove("eve", "Maison & co"), "0");
+    EXPECT_EQ(remove("bob", "Maison & co"), "2");
+
+    EXPECT_EQ(load("bob", "Maison & co").status, 404);
+    EXPECT_EQ(element(load("ann", "Maison & co"), "str"), "2");
+    EXPECT_EQ(element(load("ann", "Maison & co"), "typ_danych"), "11");
+}
+
+TEST_F(StoredFiles, NoFieldReachesAFileOutsideTheDataFolder)
+{
+    const QString outside = QFileInfo(server.dataDir()).path();
+    const QString name = QString(32, 'a') + ".mvx";
+    QFile secret(outside + '/' + name);
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && secret.write("secret"));
+
+    for (const QString& path : {QString("../../" + name), secret.fileName()}) {
+        EXPECT_EQ(download(1, path).status, 404);
+        EXPECT_EQ(load("", path).status, 404);
+        EXPECT_EQ(remove("../..", name), "0");
+        EXPECT_EQ(remove("", path), "0");
+        save(11, {{"str", "1"}, {"id_user", "../.."}, {"nazwa_pliku", path}});
+    }
+    EXPECT_EQ(QFileInfo(secret.fileName()).size(), 6);
+    EXPECT_EQ(filesBelow(outside).size(), filesBelow(server.dataDir()).size() + 1);
+}
+
+TEST_F(StoredFiles, DownloadsAndPdfsExpireAfterADayButKeptProjectsNever)
+{
+    const QString name = save(1, {{"str", "1"}});
+    const QUrl pdf = postPdf("%PDF-1.4");
+    const QString kept = save(11, {{"str", "2"}});
+    QFile stranger(server.dataDir() + "/downloads/holiday.pdf");
+    ASSERT_TRUE(stranger.open(QIODevice::WriteOnly));
+
+    ageFiles(23);
+    EXPECT_EQ(download(1, name).status, 200);
+    EXPECT_EQ(client::get(pdf).status, 200);
+    ageFiles(25);
+    EXPECT_EQ(download(1, name).status, 404);
+    EXPECT_EQ(client::get(pdf).status, 404);
+
+    const RealServer restarted({"--data-dir", server.dataDir()});
+    EXPECT_EQ(filesBelow(server.dataDir() + "/downloads"), QStringList{stranger.fileName()});
+    EXPECT_EQ(element(load("", kept), "str"), "2");
+}
+
+TEST_F(StoredFiles, AFileThatCannotBeWrittenIsAnError)
+{
+    QDir(server.dataDir()).removeRecursively();
+    EXPECT_EQ(client::postForm(action("zapisz", 1), {{"str", "1"}}).status, 500);
+    EXPECT_THAT(server.log().toStdString(), testing::HasSubstr("cannot write"));
+}
+
+} // namespace

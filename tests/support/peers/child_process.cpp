@@ -1,0 +1,55 @@
+#include "support/peers/child_process.h"
+
+#include <sys/prctl.h>
+
+#include <csignal>
+#include <stdexcept>
+
+namespace support {
+
+ChildProcess::ChildProcess(const QString& program, const QStringList& arguments, const Environment& variables)
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("VANTOSCOPE_SMTP_USER");
+    environment.remove("VANTOSCOPE_SMTP_PASSWORD");
+    for (const auto& [name, value] : variables.asKeyValueRange())
+        environment.insert(name, value);
+    m_process.setProcessEnvironment(environment);
+    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    m_process.start(program, arguments);
+    if (!m_process.waitForStarted())
+        throw std::runtime_error("Cannot start " + program.toStdString());
+}
+
+QString ChildProcess::readLine()
+{
+    while (!m_process.canReadLine()) {
+        if (!m_process.waitForReadyRead())
+            throw std::runtime_error(
+                (m_process.program() + " says nothing; its log: " + log()).toStdString());
+    }
+    return m_process.readLine().trimmed();
+}
+
+QString ChildProcess::log()
+{
+    m_process.waitForReadyRead(0);
+    return m_log += m_process.readAllStandardError();
+}
+
+int ChildProcess::wait()
+{
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished()) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+int ChildProcess::stop()
+{
+    m_process.terminate();
+    return wait();
+}
+
+} // namespace support

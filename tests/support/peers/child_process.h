@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMap>
+#include <QProcess>
+
+namespace support {
+
+/// A program that a test runs beside itself. It does not outlive the test, even one that crashes.
+class ChildProcess {
+public:
+    using Environment = QMap<QString, QString>;
+
+    /// The variables are added to the test's own, less any that would give a server a login.
+    ChildProcess(const QString& program, const QStringList& arguments, const Environment& variables = {});
+    ~ChildProcess() { stop(); }
+
+    /// Waits for the next line of standard output. Throws, which fails the test, when none comes.
+    QString readLine();
+    /// All of standard error so far.
+    QString log();
+    /// Waits for the program to end by itself. Its exit code, or -1 when a signal ended it.
+    int wait();
+    /// Sends SIGTERM, then waits.
+    int stop();
+
+private:
+    QProcess m_process;
+    QByteArray m_log;
+};
+
+} // namespace support
