@@ -21,4 +21,15 @@ void AppDriver::addWall(const QString& area)
     tap("sciana_item/bt_ok");
 }
 
+void AppDriver::goToParameters()
+{
+    tap("bt_wyniki");
+}
+
+void AppDriver::goToResults()
+{
+    goToParameters();
+    tap("bt_dalej");
+}
+
 } // namespace support

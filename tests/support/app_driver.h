@@ -15,6 +15,10 @@ public:
     void openWallForm();
     /// Types a new wall's area and accepts it, which leads to the list.
     void addWall(const QString& area);
+    /// From the list of walls to the first page of the results screen.
+    void goToParameters();
+    /// From the list of walls to the second page, with the wheels left as they are.
+    void goToResults();
 
     Ptr<app::kalkulator> shell;
 };

@@ -4,6 +4,7 @@
 #include "app/kalkulator/sciany/sciany.h"
 #include "app/kalkulator/startowa/startowa.h"
 #include "app/kalkulator/top/top.h"
+#include "app/kalkulator/wynik/wynik.h"
 #include "kit/communication/dialogs.h"
 #include "platform/stage.h"
 
@@ -80,7 +81,7 @@ void kalkulator::ustaw_scene()
 
     o_footer->setY(size.height() - footerHeight);
     fit(o_footer);
-    fit(o_startowa, o_sciany);
+    fit(o_startowa, o_wynik, o_sciany);
     fit(o_chmurka, o_alert, o_confirm, o_komunikat);
 
     setScale(szerokosc_sceny / size.width());
@@ -110,6 +111,12 @@ void kalkulator::uruchom(std::string_view name)
     } else if (name == screen::sciany) {
         create(o_sciany, "sciany");
         scena_sciany->addChild(o_sciany);
+    } else if (name == screen::wynik) {
+        // The report is made of the latest run, so a screen that is not new must catch up first.
+        if (!create(o_wynik, "wynik"))
+            o_wynik->refresh();
+        o_top->wlacz_wydruk();
+        scena_wynik->addChild(o_wynik);
     }
     o_top->ustaw_stan();
     ustaw_scene();

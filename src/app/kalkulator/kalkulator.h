@@ -16,6 +16,7 @@ class footer;
 class sciany;
 class startowa;
 class top;
+class wynik;
 
 /// The application's shell and the root of its display. It holds the layers, creates each screen, editor
 /// and overlay on first use and keeps it, maps the window onto the logical stage, and routes what they
@@ -55,6 +56,7 @@ private:
     void events(const Event& event);
     void startScreenReported();
     void wallsScreenReported();
+    void resultsScreenReported();
     void topBarReported();
     void wyczysc_kalkulacje();
     void keyboard_down(const Event& event);
@@ -91,6 +93,7 @@ private:
     // Created on first use
     Ptr<startowa> o_startowa;
     Ptr<sciany> o_sciany;
+    Ptr<wynik> o_wynik;
 };
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "app/kalkulator/sciany/sciany.h"
 #include "app/kalkulator/startowa/startowa.h"
 #include "app/kalkulator/top/top.h"
+#include "app/kalkulator/wynik/wynik.h"
 
 namespace app {
 
@@ -13,6 +14,8 @@ void kalkulator::events(const Event& event)
         startScreenReported();
     else if (event.from(o_sciany))
         wallsScreenReported();
+    else if (event.from(o_wynik))
+        resultsScreenReported();
     else if (event.from(o_top))
         topBarReported();
     o_top->ustaw_stan();
@@ -36,7 +39,14 @@ void kalkulator::wallsScreenReported()
     const auto said = o_sciany->event_str;
     if (said == word::uruchom_wynik) {
         uruchom(screen::wynik);
+        o_wynik->ustaw_dane(wynik::parametersPage);
     }
+}
+
+void kalkulator::resultsScreenReported()
+{
+    if (o_wynik->event_str == word::wybrano_powrot)
+        uruchom(screen::sciany);
 }
 
 void kalkulator::topBarReported()

@@ -1,0 +1,146 @@
+#include "clips/result_clips.h"
+
+#include <cmath>
+
+namespace clips {
+
+namespace {
+
+constexpr auto productName = "Mirovel Cavity Wall";
+
+constexpr TextFormat figureFormat{
+    .size = 96, .color = theme::blue, .weight = Weight::Bold, .align = Align::Right, .leading = -10};
+constexpr double figureHeight = 140;
+
+constexpr double summaryRowHeight = 28;
+constexpr double summaryValueX = 250;
+
+double summaryRowY(int row)
+{
+    return 184 + (row - 1) * summaryRowHeight;
+}
+
+} // namespace
+
+FittedText::FittedText(const TextFormat& format, QSizeF room)
+    : TextField(format, room.width()), m_roomHeight(room.height())
+{
+    shrinkToFit(room);
+}
+
+void FittedText::show(const QString& markup)
+{
+    setMarkup(markup);
+    const double top = y() - m_inset;
+    m_inset = std::round((m_roomHeight - height()) / 2);
+    setY(top + m_inset);
+}
+
+FigureField::FigureField(double widest) : TextField(figureFormat)
+{
+    shrinkToFit({widest, figureHeight});
+}
+
+void FigureField::show(QString markup)
+{
+    setMarkup(markup.replace(" <font", "<br><font"));
+}
+
+mc_wynik_rb_1_485::mc_wynik_rb_1_485(const Ptr<platform::RadioButton::Group>& group, const QString& caption)
+    : Card({552, 76}),
+      rb(add<platform::RadioButton>("rb", {24, 21.5},
+                                    platform::ControlLook{theme::card, theme::blue, theme::caption}, group))
+{
+    rb->setCaption(caption);
+}
+
+void mc_wynik_rb_1_485::pressedChanged(bool pressed)
+{
+    setFill(pressed ? platform::pressedShade(theme::card.fill) : theme::card.fill);
+}
+
+Ptr<mc_wynik_rb_1_485> ParametersPage::addMaterial(int number)
+{
+    constexpr double rowPitch = 84;
+    return add<mc_wynik_rb_1_485>("rb_" + std::to_string(number), {44, 238 + number * rowPitch}, m_materials,
+                                  productName);
+}
+
+Tab::Tab(QSizeF size, const TextFormat& format, double captionHeight)
+    : mc_tlo(add<Box>("mc_tlo", {}, size, BoxStyle{theme::clear, theme::radius})),
+      txt(add<FittedText>("txt", {6, (size.height() - captionHeight) / 2}, format.aligned(Align::Center),
+                          QSizeF(size.width() - 12, captionHeight)))
+{
+}
+
+void Tab::setSurface(QColor fill)
+{
+    m_surface = fill;
+    mc_tlo->setFill(fill);
+}
+
+void Tab::pressedChanged(bool pressed)
+{
+    mc_tlo->setFill(pressed ? platform::pressedShade(m_surface) : m_surface);
+}
+
+CategoryTab::CategoryTab(const QString& icon)
+    : Tab({147, 160}, theme::caption.sized(22), 50), m_icon(add<Icon>("icon", {55.5, 16}, icon))
+{
+    CategoryTab::frameChanged();
+}
+
+void CategoryTab::frameChanged()
+{
+    setSurface(frame() == chosen ? theme::white : theme::blue);
+    m_icon->setColor(frame() == chosen ? theme::blue : theme::white);
+}
+
+HeatingTab::HeatingTab() : Tab({280, theme::touchSize}, theme::label, 54)
+{
+    onFrames({notChosen}, add<Rule>("rule", {0, 62}, 280));
+    onFrames({chosen}, add<Box>("underline", {0, 59}, QSizeF(280, 5), BoxStyle{theme::blue, 2}));
+}
+
+void HeatingTab::frameChanged()
+{
+    txt->setFormat(txt->format().weighted(frame() == chosen ? Weight::Bold : Weight::Regular));
+}
+
+ResultDisplay::ResultDisplay()
+{
+    onFrames({1}, add<energy_saving_energy_277>("energy_picture"));
+    // No equivalents stand beneath the coins, which take their room.
+    onFrames({2}, add<energy_saving_money_286>("cost_picture", {0, 130}))->setScale(1.35);
+    onFrames({3}, add<co2_saving_co2_347>("co2_picture"));
+}
+
+Ptr<FittedText> ResultDisplay::addInfo(const char* name, QPointF row)
+{
+    return add<FittedText>(name, row + QPointF(Illustration::iconSize + 18, -2), theme::body.sized(22),
+                           QSizeF(458, Illustration::iconSize + 4));
+}
+
+TabbedCard::TabbedCard() : Box({theme::contentWidth, 580}, {theme::white, theme::radius})
+{
+    add<Box>("top_edge", {}, QSizeF(theme::contentWidth, theme::radius), BoxStyle{theme::white});
+}
+
+ResultsPage::ResultsPage()
+{
+    addValue(1)->setText(productName);
+}
+
+Ptr<FittedLine> ResultsPage::addLabel(int row)
+{
+    return add<FittedLine>("txt_param_" + std::to_string(row), {theme::margin, summaryRowY(row)},
+                           theme::smallLabel, summaryValueX - theme::margin - 10);
+}
+
+Ptr<FittedLine> ResultsPage::addValue(int row)
+{
+    return add<FittedLine>("txt_param_" + std::to_string(row) + "_w", {summaryValueX, summaryRowY(row)},
+                           theme::caption.sized(22), theme::stageWidth - theme::margin - summaryValueX);
+}
+
+} // namespace clips
