@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/numbers.h"
+
 #include <array>
 #include <vector>
 
@@ -18,6 +20,13 @@ public:
     const Record* operator[](int month) const
     {
         return month >= 1 && month <= std::ssize(m_records) ? &m_records[month - 1] : nullptr;
+    }
+
+    /// One number of a month's record; NaN when there is no such record.
+    double number(int month, double Record::*key) const
+    {
+        const Record* record = (*this)[month];
+        return record ? record->*key : platform::notANumber;
     }
 
     bool empty() const { return m_records.empty(); }

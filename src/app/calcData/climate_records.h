@@ -74,6 +74,13 @@ struct stacjaMeteo {
     Monthly<promieniowanieMiesiaca> promieniowanie; ///< Likewise.
 };
 
+/// A month of a series of temperature, °C, and relative humidity, 0 to 1.
+struct daneCWMiesiaca {
+    int month = 0;
+    double temperature = 0;
+    double humidity = 0;
+};
+
 /// A climate zone.
 struct strefaKlimatu {
     int id = 0;

@@ -61,5 +61,63 @@ TEST(ClimateStations, HaveMonthsInBelgiumOnly)
     EXPECT_EQ(getStacjaMeteo(5105)->promieniowanie[1], nullptr);
 }
 
+TEST(ClimateLookups, SumUpAStationsMonths)
+{
+    EXPECT_EQ(getTemperatura(4103, 7), 17.3);
+    EXPECT_EQ(getLiczbaGodzinOgrzewania(4101, 1), 720);
+    EXPECT_EQ(getLiczbaGodzinOgrzewaniaRok(4101), 3768);
+    EXPECT_EQ(getLiczbaGodzinOgrzewaniaRok(4102), 4800) << "without the two days in June";
+    EXPECT_DOUBLE_EQ(calcKlimatSd(4101), 2139.1);
+    EXPECT_DOUBLE_EQ(calcKlimatSd(4103), 2214.3);
+    EXPECT_DOUBLE_EQ(calcKlimatSg(4102), 75108) << "with them";
+    EXPECT_EQ(calcKlimatSd(4101, 20, 5), 2355);
+    EXPECT_DOUBLE_EQ(SredniaRocznaTemperatura_calc(4102), 8.65);
+    EXPECT_EQ(getMonthMinSol(4102), 12);
+    EXPECT_THAT(*getCWDaneMeteo(4101)[2], testing::FieldsAre(2, 4.9, IsNan()));
+    EXPECT_EQ(getStacjaMeteoIndex(4103), 0);
+    EXPECT_EQ(getStacjaMeteoIndex(5108), 10);
+}
+
+TEST(ClimateLookups, GiveNothingWhereTheDataEnds)
+{
+    for (const double id : {5105, 52}) {
+        EXPECT_THAT((std::vector{getTemperatura(id, 1), getLiczbaGodzinOgrzewaniaRok(id), calcKlimatSg(id),
+                                 SredniaRocznaTemperatura_calc(id), getMonthMinSol(id)}),
+                    testing::Each(IsNan()));
+        EXPECT_TRUE(getCWDaneMeteo(id).empty());
+        EXPECT_EQ(getStacjaAktynometryczna(id), nullptr);
+    }
+    EXPECT_THAT((std::vector{getTemperatura(4101, 0), getLiczbaDniOgrzewania(4101, 13),
+                             getTemperaturaNieba(4101, 1), getPromieniowanieSloneczneMiesieczne(4101, 1, "S"),
+                             getSredniePromieniowanieSloneczneMiesieczne(4101, 1, "S"),
+                             getPromieniowanieSloneczneRoczne(4101, "S")}),
+                testing::Each(IsNan()));
+    EXPECT_EQ(getStacjaMeteoIndex(52), -1);
+}
+
+TEST(ClimateLookups, PutAnUnknownStationInTheThirdZone)
+{
+    EXPECT_EQ(SredniaRocznaTemperatura_value(52), 7.6);
+    EXPECT_EQ(getStrefaKlimatycznaSymbol(52), "III");
+    EXPECT_THAT(SredniaRocznaTemperatura_value(4101), IsNan());
+    EXPECT_EQ(getStrefaKlimatycznaSymbol(4101), "");
+    EXPECT_EQ(TemperaturaObliczeniowaStrefa(5), -24);
+    EXPECT_EQ(TemperaturaObliczeniowaMeteo(5105), -20);
+}
+
+TEST(ClimateLookups, PickTheGroundsSetAndColumn)
+{
+    const double none = platform::notANumber;
+    const struct {
+        double a, b, january, july;
+    } cases[] = {{0, 0.5, 13.4, 17.2}, {0, 3, 5.7, 7.6},  {0, none, 5.7, 7.6},
+                 {10, 1, 5, 7.2},      {-1, 2.9, 5, 7.2}, {none, 0, 15.3, 18.2}};
+    for (const auto& [a, b, january, july] : cases) {
+        const auto year = getCWDaneMeteoGrunt(a, b);
+        EXPECT_THAT(*year[1], testing::FieldsAre(1, january, 1)) << a << ' ' << b;
+        EXPECT_THAT(*year[7], testing::FieldsAre(7, july, 1)) << a << ' ' << b;
+    }
+}
+
 } // namespace
 } // namespace app::stacjeMeteorologiczne

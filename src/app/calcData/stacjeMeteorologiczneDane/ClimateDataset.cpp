@@ -69,11 +69,32 @@ ClimateDataset::ClimateDataset(const Source& source)
     }
 }
 
-const stacjaMeteo& ClimateDataset::named(const char* name) const
+std::vector<const stacjaMeteo*> ClimateDataset::stations() const
 {
-    const qsizetype index = m_names.indexOf(QLatin1String(name));
+    return allNamed(m_names);
+}
+
+std::vector<const stacjaMeteo*> ClimateDataset::stationsByName() const
+{
+    QStringList names = m_names;
+    names.sort();
+    return allNamed(names);
+}
+
+std::vector<const stacjaMeteo*> ClimateDataset::allNamed(const QStringList& names) const
+{
+    std::vector<const stacjaMeteo*> records;
+    records.reserve(names.size());
+    for (const QString& name : names)
+        records.push_back(&named(name));
+    return records;
+}
+
+const stacjaMeteo& ClimateDataset::named(const QString& name) const
+{
+    const qsizetype index = m_names.indexOf(name);
     if (index < 0)
-        qFatal("No climate station %s", name);
+        qFatal("No climate station %s", qPrintable(name));
     return m_stations[index];
 }
 

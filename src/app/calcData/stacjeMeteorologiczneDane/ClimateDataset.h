@@ -19,7 +19,9 @@ public:
     ClimateDataset& operator=(const ClimateDataset&) = delete;
 
     /// In the order of the file.
-    const std::vector<stacjaMeteo>& stations() const { return m_stations; }
+    std::vector<const stacjaMeteo*> stations() const;
+    /// In the alphabetical order of the members' names.
+    std::vector<const stacjaMeteo*> stationsByName() const;
 
 protected:
     struct Source {
@@ -35,9 +37,11 @@ protected:
     explicit ClimateDataset(const Source& source);
     ~ClimateDataset() = default;
 
-    const stacjaMeteo& named(const char* name) const;
+    const stacjaMeteo& named(const QString& name) const;
 
 private:
+    std::vector<const stacjaMeteo*> allNamed(const QStringList& names) const;
+
     QStringList m_names;
     std::vector<stacjaMeteo> m_stations;
 };
