@@ -12,11 +12,14 @@ function(find_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# add_layer(<name> SOURCES <path>... USES <library>... [HIDES <library>...] [PRECOMPILE <header>...])
+# add_layer(<name> SOURCES <path>... [EXCEPT <path>...] USES <library>... [HIDES <library>...]
+#           [PRECOMPILE <header>...])
 # A layer sees the headers of what it USES and passes them on; what it HIDES stays its own.
 function(add_layer name)
-    cmake_parse_arguments(LAYER "" "" "SOURCES;USES;HIDES;PRECOMPILE" ${ARGN})
+    cmake_parse_arguments(LAYER "" "" "SOURCES;EXCEPT;USES;HIDES;PRECOMPILE" ${ARGN})
     find_sources(sources ${LAYER_SOURCES})
+    find_sources(excepted ${LAYER_EXCEPT})
+    list(REMOVE_ITEM sources ${excepted})
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${LAYER_USES} PRIVATE ${LAYER_HIDES})

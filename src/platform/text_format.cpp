@@ -69,7 +69,10 @@ QFont fontOf(const TextFormat& format)
         font.setLetterSpacing(QFont::AbsoluteSpacing, format.letterSpacing);
     // Unhinted text measures the same at every scale of the stage.
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    // The report's face goes without ligatures: a PDF would hold "ff" as one character, which a search for
+    // the word does not find.
+    const auto shaping = format.face == Face::Verdana ? int(QFont::PreferNoShaping) : 0;
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | shaping));
     return font;
 }
 

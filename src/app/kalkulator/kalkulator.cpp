@@ -6,6 +6,7 @@
 #include "app/kalkulator/top/top.h"
 #include "app/kalkulator/wynik/wynik.h"
 #include "kit/communication/dialogs.h"
+#include "kit/drukuj/drukuj.h"
 #include "platform/stage.h"
 
 namespace app {
@@ -73,6 +74,7 @@ void kalkulator::ustaw_scene()
 
     o_top->szerokosc_sceny = size.width();
     o_top->ustaw_scene();
+    fit(o_drukuj);
 
     kit::select_2::szerokosc_sceny = size.width();
     kit::select_2::wysokosc_sceny = size.height();
@@ -125,6 +127,8 @@ void kalkulator::uruchom(std::string_view name)
 /// Ends a drag wherever the finger is lifted.
 void kalkulator::main_mouse_up()
 {
+    if (o_drukuj)
+        o_drukuj->main_mouse_up();
     if (o_sciany)
         o_sciany->main_mouse_up();
 }

@@ -2,11 +2,13 @@
 
 #include "app/kalkulator/screen.h"
 #include "clips/shell_clips.h"
+#include "kit/drukuj/druk_records.h"
 
 namespace kit {
 class alert;
 class chmurka;
 class confirm;
+class drukuj;
 class komunikat;
 } // namespace kit
 
@@ -52,6 +54,12 @@ private:
     void windowResized();
     void main_mouse_up();
 
+    // The report (wybrano_drukuj.cpp)
+    void wybrano_drukuj();
+    /// Readies the print preview for its next opening; with a flag of 0 it is left off its layer.
+    void uruchom_drukowanie(int flag);
+    static Ptr<kit::lista_elementow> zwroc_naglowek_drukowania();
+
     // The router
     void events(const Event& event);
     void startScreenReported();
@@ -94,6 +102,11 @@ private:
     Ptr<startowa> o_startowa;
     Ptr<sciany> o_sciany;
     Ptr<wynik> o_wynik;
+    Ptr<kit::drukuj> o_drukuj;
+
+    // The last report's body and page header
+    Ptr<kit::lista_sekcji> d;
+    Ptr<kit::lista_elementow> d_n;
 };
 
 } // namespace app

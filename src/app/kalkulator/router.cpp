@@ -5,6 +5,7 @@
 #include "app/kalkulator/startowa/startowa.h"
 #include "app/kalkulator/top/top.h"
 #include "app/kalkulator/wynik/wynik.h"
+#include "kit/drukuj/drukuj.h"
 
 namespace app {
 
@@ -52,7 +53,9 @@ void kalkulator::resultsScreenReported()
 void kalkulator::topBarReported()
 {
     const auto said = o_top->event_str;
-    if (said == word::bt_menu_glowne)
+    if (said == word::drukuj)
+        wybrano_drukuj();
+    else if (said == word::bt_menu_glowne)
         uruchom(screen::startowa);
     else if (said == word::bt_kalkulator)
         uruchom("kalkulator");
@@ -73,6 +76,8 @@ void kalkulator::keyboard_down(const Event& event)
     if (data.aktualny_param == screen::sciany && data.f_param == Modal::None) {
         confirm_connection::set_confirm(zamknij_aplikacjie_confirmed, f_empty, f_empty, lang.txt[15],
                                         lang.communication[4] + "<br>" + lang.communication[5]);
+    } else if (data.aktualny_param == screen::wynik && data.f_param == Modal::PrintPreview) {
+        o_drukuj->wylacz();
     } else {
         uruchom(screen::sciany);
     }

@@ -1,0 +1,86 @@
+// The half of the print preview that hands its pages to the printer or turns them into a PDF.
+
+#include "app/kalkulator/core/server_address.h"
+#include "app/lang.h"
+#include "clips/report_clips.h"
+#include "kit/communication/connections.h"
+#include "kit/drukuj/drukuj.h"
+#include "kit/drukuj/page_stack.h"
+#include "platform/http.h"
+
+#include <ranges>
+
+namespace kit {
+
+using app::lang;
+namespace http = platform::http;
+
+namespace {
+
+constexpr int pdfDelay = 200;        // Milliseconds in which the wait notice gets onto the screen.
+constexpr QPointF pdfOffset(-10, 0); // mm
+
+void pdfFailed()
+{
+    alert_connection::set_alert(lang.txt[5], lang.txt[113]);
+}
+
+/// The server answers with the address at which it now serves the PDF.
+void pdfUploaded(const http::Answer& answer)
+{
+    const auto address = app::addressBelowBase(QString::fromUtf8(answer.body));
+    if (answer.successful() && address)
+        platform::services().desktop->openInBrowser(*address);
+    else
+        pdfFailed();
+}
+
+} // namespace
+
+void drukuj::drukuj_kartki()
+{
+    metody::wyczysc_obiekt(*mc_temp);
+    my_pj.emplace(clips::sheetSize);
+    if (!my_pj->start())
+        return;
+    mc_temp->addChild(m_pages);
+    for (const auto& layer : m_pages->contentLayers() | std::views::values)
+        my_pj->addPage(*layer);
+    showPages();
+    my_pj->send();
+    wylacz();
+}
+
+void drukuj::requestPdf()
+{
+    komunikat_connection::set_komunikat("Generowanie pliku 'pdf'",
+                                        "Trwa generowanie pliku 'pdf'.<br>Proszę czekać");
+    platform::after(pdfDelay, this, [this] { drukuj_do_pdf(); });
+}
+
+void drukuj::drukuj_do_pdf()
+{
+    http::post(app::serverAddress("pdf.php?method=inline&name=generated.pdf"), "application/pdf", buildPdf(),
+               {.completed = guarded(pdfUploaded), .failed = guarded(pdfFailed)});
+    komunikat_connection::clear_komunikat();
+    wylacz();
+}
+
+QString drukuj::pobierz_do_pdf()
+{
+    return QString::fromLatin1(buildPdf().toBase64());
+}
+
+QByteArray drukuj::buildPdf()
+{
+    o_pdf.emplace("Vantoscope");
+    if (m_pages) {
+        for (const auto& layer : m_pages->contentLayers() | std::views::values) {
+            o_pdf->addPage();
+            o_pdf->addLayer(*layer, pdfOffset);
+        }
+    }
+    return o_pdf->finish();
+}
+
+} // namespace kit
