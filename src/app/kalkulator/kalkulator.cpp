@@ -1,6 +1,8 @@
 #include "app/kalkulator/kalkulator.h"
 
 #include "app/kalkulator/footer/footer.h"
+#include "app/kalkulator/help/help.h"
+#include "app/kalkulator/hints/hints.h"
 #include "app/kalkulator/sciany/sciany.h"
 #include "app/kalkulator/startowa/startowa.h"
 #include "app/kalkulator/top/top.h"
@@ -74,7 +76,7 @@ void kalkulator::ustaw_scene()
 
     o_top->szerokosc_sceny = size.width();
     o_top->ustaw_scene();
-    fit(o_drukuj);
+    fit(o_hints, o_drukuj);
 
     kit::select_2::szerokosc_sceny = size.width();
     kit::select_2::wysokosc_sceny = size.height();
@@ -82,7 +84,7 @@ void kalkulator::ustaw_scene()
         field->ustaw_scene();
 
     o_footer->setY(size.height() - footerHeight);
-    fit(o_footer);
+    fit(o_footer, o_help);
     fit(o_startowa, o_wynik, o_sciany);
     fit(o_chmurka, o_alert, o_confirm, o_komunikat);
 
@@ -122,6 +124,37 @@ void kalkulator::uruchom(std::string_view name)
     }
     o_top->ustaw_stan();
     ustaw_scene();
+}
+
+void kalkulator::uruchom_help(int nr)
+{
+    data.f_param = Modal::Help;
+    if (create(o_help, "help"))
+        ustaw_scene();
+    o_help->ustaw_strone(nr);
+    scena_help->addChild(o_help);
+}
+
+void kalkulator::wylacz_help()
+{
+    data.f_param = Modal::None;
+    metody::wyczysc_obiekt(*scena_help);
+}
+
+void kalkulator::uruchom_hint(int nr, bool f)
+{
+    wylacz_hints();
+    if (!data.pokazuj_hints && !f)
+        return;
+    if (create(o_hints, "hints"))
+        ustaw_scene();
+    o_hints->ustaw_strone(nr);
+    scena_hints->addChild(o_hints);
+}
+
+void kalkulator::wylacz_hints()
+{
+    metody::wyczysc_obiekt(*scena_hints);
 }
 
 /// Ends a drag wherever the finger is lifted.

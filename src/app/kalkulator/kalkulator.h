@@ -15,6 +15,8 @@ class komunikat;
 namespace app {
 
 class footer;
+class help;
+class hints;
 class sciany;
 class startowa;
 class top;
@@ -33,6 +35,12 @@ public:
     /// Shows the screen of that name, closing the editors and the photo tool. A name that no screen has
     /// leaves only the top bar.
     void uruchom(std::string_view name);
+
+    void uruchom_help(int nr);
+    void wylacz_help();
+    /// Shows the hint page if hints are switched on or `f` forces it; any page before it goes in any case.
+    void uruchom_hint(int nr, bool f);
+    void wylacz_hints();
 
     /// The window, in pixels.
     double szerokosc_sceny = 640;
@@ -102,6 +110,8 @@ private:
     Ptr<startowa> o_startowa;
     Ptr<sciany> o_sciany;
     Ptr<wynik> o_wynik;
+    Ptr<help> o_help;
+    Ptr<hints> o_hints;
     Ptr<kit::drukuj> o_drukuj;
 
     // The last report's body and page header

@@ -1,5 +1,7 @@
 // The half of the shell that turns reports and the Back key into operations.
 
+#include "app/kalkulator/help/help.h"
+#include "app/kalkulator/hints/hints.h"
 #include "app/kalkulator/kalkulator.h"
 #include "app/kalkulator/sciany/sciany.h"
 #include "app/kalkulator/startowa/startowa.h"
@@ -19,6 +21,10 @@ void kalkulator::events(const Event& event)
         resultsScreenReported();
     else if (event.from(o_top))
         topBarReported();
+    else if (event.from(o_hints) && o_hints->event_str == word::wylacz)
+        wylacz_hints();
+    else if (event.from(o_help) && o_help->event_str == word::wylacz)
+        wylacz_help();
     o_top->ustaw_stan();
 }
 
