@@ -22,9 +22,11 @@ QNetworkAccessManager& network()
 }
 
 /// Qt reports an error status as an error too, with a code from 200 on; the lower codes are transport.
-bool arrivedWhole(const QNetworkReply& reply)
+/// With any other status, such a code means a body that could not be unpacked.
+bool arrivedWhole(const QNetworkReply& reply, int status)
 {
-    return reply.error() == QNetworkReply::NoError || reply.error() >= QNetworkReply::ContentAccessDenied;
+    return reply.error() == QNetworkReply::NoError ||
+           (status >= 400 && reply.error() >= QNetworkReply::ContentAccessDenied);
 }
 
 void follow(QNetworkReply* reply, Handlers handlers)
@@ -41,7 +43,7 @@ void follow(QNetworkReply* reply, Handlers handlers)
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, handlers = std::move(handlers)] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status != 0 && arrivedWhole(*reply)) {
+        if (status != 0 && arrivedWhole(*reply, status)) {
             if (handlers.completed)
                 handlers.completed({status, reply->readAll()});
         } else if (handlers.failed) {
