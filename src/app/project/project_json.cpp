@@ -1,0 +1,194 @@
+#include "app/project/project_json.h"
+
+#include "platform/base/numbers.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+/// The screens draw a row for every entry, and a small file can hold millions.
+constexpr qsizetype longestList = 1000;
+
+// The keys of each record, named once for writing and for reading.
+
+template <class T, class Record>
+concept Is = std::same_as<std::remove_const_t<T>, Record>;
+
+void eachKey(Is<window_rekord> auto& window, auto visit)
+{
+    visit("typ", window.typ);
+    visit("ilosc", window.ilosc);
+    visit("szerokosc", window.szerokosc);
+    visit("wysokosc", window.wysokosc);
+    visit("powierzchnia", window.powierzchnia);
+}
+
+void eachKey(Is<punkt_rekord> auto& point, auto visit)
+{
+    visit("xx", point.xx);
+    visit("yy", point.yy);
+    visit("w_x", point.w_x);
+    visit("w_y", point.w_y);
+}
+
+void eachKey(Is<zdjecie_rekord> auto& measurement, auto visit)
+{
+    visit("znacznik_szerokosc", measurement.znacznik_szerokosc);
+    visit("znacznik_wysokosc", measurement.znacznik_wysokosc);
+    visit("punkty", measurement.punkty);
+    visit("obrys", measurement.obrys);
+    visit("f_zamkniecia", measurement.f_zamkniecia);
+}
+
+/// All but the photos.
+void eachKey(Is<sciana_rekord> auto& wall, auto visit)
+{
+    visit("typ", wall.typ);
+    visit("powierzchnia", wall.powierzchnia);
+    visit("powierzchnia_typ", wall.powierzchnia_typ);
+    visit("powierzchnia_calc", wall.powierzchnia_calc);
+    visit("powierzchnia_windows", wall.powierzchnia_windows);
+    visit("wyrazenie_str", wall.wyrazenie_str);
+    visit("wyrazenie_w", wall.wyrazenie_w);
+    visit("windows_arr", wall.windows_arr);
+    visit("k_img_tab", wall.k_img_tab);
+}
+
+void eachKey(Is<projekt_rekord> auto& project, auto visit)
+{
+    visit("wybrana_grubosc", project.wybrana_grubosc);
+    visit("wybrany_material", project.wybrany_material);
+    visit("wybrana_stacja_klimatyczna", project.wybrana_stacja_klimatyczna);
+    visit("wybrane_eta", project.wybrane_eta);
+    visit("dane_arr", project.dane_arr);
+}
+
+struct Writer {
+    template <class Record>
+    static QJsonObject record(const Record& source)
+    {
+        QJsonObject object;
+        eachKey(source, [&](const char* key, const auto& member) { object.insert(key, value(member)); });
+        if constexpr (std::is_same_v<Record, sciana_rekord>) {
+            const QVariantList photos(source.k_img_tab.size(), QJsonObject{{"mc", QJsonValue::Null}});
+            object.insert("k_img_tab_mc", QJsonArray::fromVariantList(photos));
+        }
+        return object;
+    }
+
+    static QJsonValue value(const QJsonValue& plain) { return plain; }
+    static QJsonValue value(WallState state) { return int(state); }
+    static QJsonValue value(AreaSource source) { return int(source); }
+    static QJsonValue value(const std::shared_ptr<lista_scian>& walls)
+    {
+        return walls ? value(*walls) : QJsonArray();
+    }
+
+    /// Inserting an undefined value leaves the key out.
+    template <class T>
+    static QJsonValue value(const std::optional<T>& number)
+    {
+        return number ? QJsonValue(*number) : QJsonValue::Undefined;
+    }
+
+    template <class Record>
+    static QJsonValue value(const std::vector<Record>& records)
+    {
+        QJsonArray list;
+        for (const Record& each : records)
+            list.append(record(each));
+        return list;
+    }
+};
+
+/// It reads on after a fault, which only clears `sound`.
+struct Reader {
+    bool sound = true;
+
+    template <class Record>
+    Record record(const QJsonValue& json)
+    {
+        Record target;
+        if constexpr (std::is_same_v<Record, sciana_rekord>)
+            target.typ = WallState::Stored;
+        sound &= json.isObject();
+        eachKey(target, [&](const char* key, auto& member) {
+            if (const QJsonValue value = json[key]; !value.isUndefined() && !value.isNull())
+                read(value, member);
+        });
+        if constexpr (std::is_same_v<Record, sciana_rekord>)
+            target.k_img_tab_mc.resize(target.k_img_tab.size());
+        return target;
+    }
+
+    /// A number may also be written as a text.
+    double number(const QJsonValue& json)
+    {
+        const double value =
+            json.isString() ? platform::readNumber(json.toString()) : json.toDouble(platform::notANumber);
+        sound &= std::isfinite(value);
+        return value;
+    }
+
+    void read(const QJsonValue& json, double& target) { target = number(json); }
+    void read(const QJsonValue& json, std::optional<double>& target) { target = number(json); }
+    void read(const QJsonValue& json, int& target) { target = platform::toInt(number(json)); }
+    void read(const QJsonValue& json, bool& target)
+    {
+        target = json.isBool() ? json.toBool() : number(json) != 0;
+    }
+
+    void read(const QJsonValue& json, QString& target)
+    {
+        sound &= json.isString();
+        target = json.toString();
+    }
+
+    /// Both enumerations run from 1 to 3; any other number leaves the default.
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    void read(const QJsonValue& json, Enum& target)
+    {
+        if (const int code = platform::toInt(number(json)); code >= 1 && code <= 3)
+            target = Enum(code);
+    }
+
+    template <class Record>
+    void read(const QJsonValue& json, std::vector<Record>& target)
+    {
+        const QJsonArray list = json.toArray();
+        sound &= json.isArray() && list.size() <= longestList;
+        for (qsizetype i = 0; sound && i < list.size(); ++i)
+            target.push_back(record<Record>(list[i]));
+    }
+
+    void read(const QJsonValue& json, std::shared_ptr<lista_scian>& target)
+    {
+        target = std::make_shared<lista_scian>();
+        read(json, *target);
+    }
+};
+
+} // namespace
+
+QString projectToJson(const projekt_rekord& project)
+{
+    return QJsonDocument(Writer::record(project)).toJson(QJsonDocument::Compact);
+}
+
+std::optional<projekt_rekord> projectFromJson(const QString& json)
+{
+    Reader reader;
+    const auto project = reader.record<projekt_rekord>(QJsonDocument::fromJson(json.toUtf8()).object());
+    if (!reader.sound || !project.dane_arr)
+        return {};
+    return project;
+}
+
+} // namespace app

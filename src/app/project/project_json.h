@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/records.h"
+
+namespace app {
+
+/// JSON has no NaN and no infinities, so they go in as null. Photos are left out: each has an empty `mc`.
+QString projectToJson(const projekt_rekord& project);
+
+/// A key that is missing or null takes its record's default, and unknown keys are ignored. Nothing when
+/// there is no list of walls, a value is of the wrong sort, or a list has more entries than a screen could
+/// show. Every wall that comes back is in a known state and has one empty photo to each measurement.
+std::optional<projekt_rekord> projectFromJson(const QString& json);
+
+} // namespace app

@@ -1,0 +1,126 @@
+#include "app/project/project_json.h"
+#include "app/project/project_text.h"
+#include "platform/base/numbers.h"
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace {
+
+using namespace app;
+
+// "zażółć", compressed by another program.
+const QString knownText = "120|-38|-85|74|60|-70|-25|-16|-26|-93|77|71|-38|1|34|61|6|101";
+
+TEST(ProjectText, IsSignedBytesJoinedByBarsAndGivesAnyTextBack)
+{
+    const QRegularExpression form(R"(\A120(\|(0|-?[1-9]\d?|-?1[01]\d|-?12[0-7]|-128))+\z)");
+    QString varied;
+    for (int i = 0; i < 500; ++i)
+        varied += QChar(i * i % 5003);
+    for (const QString& text : {QString(), QString("façade 12 m² 🏠"), QString(u'\uFEFF') + 'a', varied}) {
+        EXPECT_TRUE(form.match(zakoduj_str(text)).hasMatch());
+        EXPECT_EQ(zdekoduj_str(zakoduj_str(text)), text);
+    }
+    EXPECT_EQ(zdekoduj_str(knownText), "zażółć");
+}
+
+TEST(ProjectText, NumbersAreReadLeniently)
+{
+    // "," in a stored block: 120|1|1|1|0|-2|-1|44|0|45|0|45
+    for (const QString text :
+         {"120|1|1|1|0|254|255|300|0|45|0|45", " 120 |1.9|+1|1e0||-2.7|-1|44|x|45|Infinity|45\n",
+          "120|1|1|4294967297|256|-258|-1|44|0|45|0|45|"})
+        EXPECT_EQ(zdekoduj_str(text), ",") << text.toStdString();
+}
+
+TEST(ProjectText, DamagedOrOversizedTextFailsToDecode)
+{
+    for (const QString& text :
+         {QString(), QString("hello"), knownText.section('|', 0, -2), QString(knownText + '0')})
+        EXPECT_EQ(zdekoduj_str(text), std::nullopt) << text.toStdString();
+
+    const QString largest(16 << 20, ' ');
+    EXPECT_TRUE(zdekoduj_str(zakoduj_str(largest)) == largest);
+    EXPECT_FALSE(zdekoduj_str(zakoduj_str(largest + ' ')));
+}
+
+constexpr auto houseJson = R"({
+    "wybrana_grubosc": 85, "wybrany_material": 1, "wybrana_stacja_klimatyczna": 4101, "wybrane_eta": 3,
+    "dane_arr": [
+        {"typ": 2, "powierzchnia": 30.5, "powierzchnia_typ": 3, "powierzchnia_calc": 26.9,
+         "powierzchnia_windows": 3.6, "wyrazenie_str": "0.1+0.2", "wyrazenie_w": 0.30000000000000004,
+         "windows_arr": [{"typ": 2, "ilosc": 2, "szerokosc": 120, "wysokosc": 150, "powierzchnia": 3.6},
+                         {"typ": 2, "ilosc": 1, "szerokosc": 0, "wysokosc": 0}],
+         "k_img_tab": [{"znacznik_szerokosc": 90, "znacznik_wysokosc": 210, "f_zamkniecia": true,
+                        "punkty": [{"xx": 1, "yy": 2}], "obrys": [{"xx": 3, "yy": 4, "w_x": -5.5, "w_y": 6}]}],
+         "k_img_tab_mc": [{"mc": null}]},
+        {"typ": 1, "powierzchnia": 0, "powierzchnia_typ": 1, "wyrazenie_str": "", "wyrazenie_w": 0,
+         "windows_arr": [], "k_img_tab": [], "k_img_tab_mc": []}]})";
+
+lista_scian houseWalls()
+{
+    return {{WallState::Stored,
+             30.5,
+             AreaSource::Photo,
+             26.9,
+             3.6,
+             "0.1+0.2",
+             0.1 + 0.2,
+             {{2, 2, 120, 150, 3.6}, {}},
+             {{90, 210, {{1, 2}}, {{3, 4, -5.5, 6}}, true}},
+             {{}}},
+            {}};
+}
+
+TEST(ProjectJson, EveryKeyIsWrittenAndRead)
+{
+    const projekt_rekord house{85, 1, 4101, 3, std::make_shared<lista_scian>(houseWalls())};
+    EXPECT_EQ(QJsonDocument::fromJson(projectToJson(house).toUtf8()), QJsonDocument::fromJson(houseJson));
+
+    const projekt_rekord read = readProject(zakoduj_str(houseJson)).value();
+    EXPECT_EQ(std::tie(read.wybrana_grubosc, read.wybrany_material, read.wybrana_stacja_klimatyczna,
+                       read.wybrane_eta),
+              std::tuple(85, 1, 4101, 3));
+    EXPECT_EQ(*read.dane_arr, houseWalls());
+
+    EXPECT_TRUE(readProject(writeProject({})).value().dane_arr->empty());
+}
+
+TEST(ProjectJson, WhatIsNoNumberComesBackAsTheDefault)
+{
+    const double nan = platform::notANumber;
+    const lista_scian walls{{.powierzchnia = HUGE_VAL, .windows_arr = {{2, nan, nan, 150, nan}}}};
+    const auto read = readProject(writeProject({.dane_arr = std::make_shared<lista_scian>(walls)}));
+    EXPECT_EQ(*read.value().dane_arr, lista_scian{{.windows_arr = {{.wysokosc = 150}}}});
+}
+
+TEST(ProjectJson, LooseValuesAreBroughtIntoShape)
+{
+    const projekt_rekord read = projectFromJson(R"({
+        "wybrana_stacja_klimatyczna": "4101", "wybrane_eta": 2.9, "wybrany_material": 1e300, "other": [],
+        "dane_arr": [{"windows_arr": null},
+                     {"typ": 7, "powierzchnia_typ": 0, "k_img_tab": [{}], "k_img_tab_mc": [1, {"mc": {}}]}]})")
+                                    .value();
+    EXPECT_EQ(std::tie(read.wybrany_material, read.wybrana_stacja_klimatyczna, read.wybrane_eta),
+              std::tuple(0, 4101, 2));
+    const sciana_rekord measured{.typ = WallState::Stored, .k_img_tab = {{}}, .k_img_tab_mc = {{}}};
+    EXPECT_EQ(*read.dane_arr, (lista_scian{{.typ = WallState::Stored}, measured}));
+}
+
+TEST(ProjectJson, WhatIsNoProjectIsRefused)
+{
+    const auto withWalls = [](const QString& walls) { return QString(R"({"dane_arr": [)" + walls + "]}"); };
+    const QString longestList = QString("{},").repeated(999) + "{}";
+    EXPECT_TRUE(projectFromJson(withWalls(longestList)));
+
+    for (const QString& json : QStringList{
+             "", "[]", "{}", R"({"dane_arr": null})", R"({"dane_arr": {}})", withWalls("{}") + "x",
+             withWalls("1"), withWalls("{}, null"), withWalls("[]"), withWalls(R"({"powierzchnia": "big"})"),
+             withWalls(R"({"powierzchnia_calc": "Infinity"})"), withWalls(R"({"wyrazenie_str": {}})"),
+             withWalls(R"({"windows_arr": [3]})"), withWalls(R"({"k_img_tab": [{"obrys": 1}]})"),
+             withWalls(longestList + ",{}"), withWalls(QString(100'000, '['))})
+        EXPECT_FALSE(projectFromJson(json)) << json.left(80).toStdString();
+}
+
+} // namespace
