@@ -1,5 +1,6 @@
 #include "app/kalkulator/kalkulator.h"
 
+#include "app/kalkulator/core/dysk.h"
 #include "app/kalkulator/footer/footer.h"
 #include "app/kalkulator/help/help.h"
 #include "app/kalkulator/hints/hints.h"
@@ -31,6 +32,7 @@ QSizeF logicalStage(double windowRatio)
 kalkulator::kalkulator()
 {
     platform::stage().listen(event::release, this, &kalkulator::main_mouse_up);
+    create(o_dysk, "dysk");
     platform::stage().listen(event::keyDown, this, &kalkulator::keyboard_down);
 
     create(o_top, "top");

@@ -14,6 +14,7 @@ class komunikat;
 
 namespace app {
 
+class dysk;
 class footer;
 class help;
 class hints;
@@ -54,7 +55,8 @@ private:
         if (object)
             return false;
         object = std::make_shared<Hosted>(std::string(name) + "_event");
-        object->setName(name);
+        if constexpr (std::is_base_of_v<Clip, Hosted>)
+            object->setName(name);
         object->listen(object->event_name(), this, &kalkulator::events);
         return true;
     }
@@ -74,7 +76,10 @@ private:
     void wallsScreenReported();
     void resultsScreenReported();
     void topBarReported();
+    void projectStoreReported();
     void wyczysc_kalkulacje();
+    void zapisz_kalkulacje();
+    void otworz_kalkulacje();
     void keyboard_down(const Event& event);
     static void zamknij_aplikacjie_confirmed();
     static void f_empty() {}
@@ -99,6 +104,7 @@ private:
     const Ptr<Clip> scena_chmurka = add("scena_chmurka");
 
     // Created at start-up
+    Ptr<dysk> o_dysk;
     Ptr<top> o_top;
     Ptr<footer> o_footer;
     Ptr<kit::komunikat> o_komunikat;

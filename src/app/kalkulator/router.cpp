@@ -1,5 +1,6 @@
 // The half of the shell that turns reports and the Back key into operations.
 
+#include "app/kalkulator/core/dysk.h"
 #include "app/kalkulator/help/help.h"
 #include "app/kalkulator/hints/hints.h"
 #include "app/kalkulator/kalkulator.h"
@@ -25,6 +26,8 @@ void kalkulator::events(const Event& event)
         wylacz_hints();
     else if (event.from(o_help) && o_help->event_str == word::wylacz)
         wylacz_help();
+    else if (event.from(o_dysk))
+        projectStoreReported();
     o_top->ustaw_stan();
 }
 
@@ -33,6 +36,8 @@ void kalkulator::startScreenReported()
     const auto said = o_startowa->event_str;
     if (said == word::wywolaj_zmiane_lang) {
         ustaw_lang();
+    } else if (said == word::otworz_projekt) {
+        otworz_kalkulacje();
     } else if (said == word::dodaj_sciane) {
         uruchom(screen::sciany);
         o_sciany->dodaj_nowa_sciane();
@@ -67,12 +72,40 @@ void kalkulator::topBarReported()
         uruchom("kalkulator");
     else if (said == word::bt_nowa)
         wyczysc_kalkulacje();
+    else if (said == word::bt_zapisz)
+        zapisz_kalkulacje();
+    else if (said == word::bt_otworz)
+        otworz_kalkulacje();
+}
+
+void kalkulator::projectStoreReported()
+{
+    if (o_dysk->event_str == word::wgrano_projekt) {
+        uruchom(screen::sciany);
+        o_sciany->set_dane(std::get<OpenedProject>(o_dysk->event_obj).d);
+    }
 }
 
 void kalkulator::wyczysc_kalkulacje()
 {
     uruchom(screen::sciany);
     o_sciany->wyczysc_kalkulacje();
+}
+
+void kalkulator::zapisz_kalkulacje()
+{
+    // From the start screen that is a project without walls.
+    create(o_sciany, "sciany");
+    o_dysk->ustaw_rodzaj_danych(DataKind::Project);
+    o_dysk->eksportuj_dane(o_sciany->get_dane());
+}
+
+void kalkulator::otworz_kalkulacje()
+{
+    if (!data.id_user.isEmpty())
+        return;
+    o_dysk->ustaw_rodzaj_danych(DataKind::Project);
+    o_dysk->importuj_dane();
 }
 
 void kalkulator::keyboard_down(const Event& event)

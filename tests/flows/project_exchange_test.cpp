@@ -1,0 +1,131 @@
+#include "app/config.h"
+#include "app/kalkulator/sciany/sciany.h"
+#include "app/kalkulator/top/top.h"
+#include "app/project/project_text.h"
+#include "support/app_driver.h"
+#include "support/peers/http_client.h"
+#include "support/peers/real_server.h"
+#include "support/requests.h"
+
+#include <QTemporaryFile>
+
+namespace {
+
+using namespace app;
+using namespace support;
+
+struct ProjectExchange : testing::Test, AppDriver {
+    ProjectExchange()
+    {
+        config.adres_url = server.baseAddress();
+        const auto bar = find<top>("top");
+        for (const auto& button : {bar->bt_nowa, bar->bt_otworz, bar->bt_zapisz}) {
+            EXPECT_FALSE(button->visible());
+            button->setVisible(true);
+        }
+        bar->ustaw_scene();
+    }
+
+    /// The file that the browser downloads.
+    QByteArray save()
+    {
+        tap("top/bt_zapisz");
+        awaitAnswers();
+        EXPECT_EQ(desktop->opened.size(), 1);
+        return client::get(std::exchange(desktop->opened, {}).value(0)).body;
+    }
+
+    void open(const QByteArray& content)
+    {
+        QTemporaryFile file;
+        ASSERT_TRUE(file.open() && file.write(content) == content.size() && file.flush());
+        desktop->fileToChoose = file.fileName();
+        tap("top/bt_otworz");
+        awaitAnswers();
+    }
+
+    static lista_scian walls() { return *find<sciany>("sciany")->get_dane().dane_arr; }
+
+    RealServer server;
+};
+
+TEST_F(ProjectExchange, ASavedProjectIsOpenedAgain)
+{
+    addWall("12,5");
+    addWall("30");
+    const lista_scian saved = walls();
+    goToParameters();
+    app::data.wybrana_grubosc = 85;
+    tap("wynik/bt_powrot");
+    const QByteArray file = save();
+
+    tap("top/bt_nowa");
+    tap("confirm/bt_tak");
+    EXPECT_TRUE(walls().empty());
+    app::data.wybrana_grubosc = 50;
+    openWallForm();
+
+    open(file);
+    EXPECT_EQ(desktop->lastFilter.description, "Save (*.mvx)");
+    EXPECT_EQ(walls(), saved);
+    EXPECT_EQ(text("total_row"), lang.txt[31] + ": 42.5 m²");
+    EXPECT_FALSE(shows("alert/t_temat") || shows("komunikat/t_temat"));
+    goToResults();
+    EXPECT_EQ(text("txt_param_2_w"), "85 mm");
+}
+
+TEST_F(ProjectExchange, TheStartScreenSavesAnEmptyProjectAndIsLeftByOpeningOne)
+{
+    const QByteArray file = save();
+    EXPECT_TRUE(shows("startowa"));
+
+    app::data.id_user = "ann";
+    open(file);
+    EXPECT_TRUE(shows("startowa"));
+
+    app::data.id_user.clear();
+    open(file);
+    EXPECT_TRUE(walls().empty());
+}
+
+TEST_F(ProjectExchange, AFailureLeavesTheWallsAloneAndShowsNothing)
+{
+    addWall("20");
+    const lista_scian before = walls();
+    const QStringList shown = texts();
+    const QByteArray good = zakoduj_str(R"({"dane_arr": []})").toLatin1();
+
+    open("Not a project");
+    open({"\0\1\2", 3});
+    open(zakoduj_str(R"({"dane_arr": [1]})").toLatin1());
+    open(zakoduj_str(R"({"dane_arr": []})" + QString(16 << 20, ' ')).toLatin1());
+    server.stop();
+    open(good);
+    tap("top/bt_zapisz");
+    awaitAnswers();
+
+    EXPECT_EQ(walls(), before);
+    EXPECT_EQ(texts(), shown);
+    EXPECT_TRUE(desktop->opened.isEmpty());
+}
+
+TEST_F(ProjectExchange, AbsurdValuesInAFileBreakNoScreen)
+{
+    addWall("20");
+    goToParameters();
+    back();
+    open(zakoduj_str(R"({
+        "wybrana_grubosc": -1e308, "wybrany_material": -5, "wybrana_stacja_klimatyczna": 1, "wybrane_eta": 99,
+        "dane_arr": [{}, {"powierzchnia_calc": 1e308}, {"powierzchnia_calc": 1e308, "powierzchnia_windows": -1e308},
+                     {"typ": 3, "powierzchnia": 1e308, "wyrazenie_str": "<b>((", "k_img_tab": [{"f_zamkniecia": true}],
+                      "windows_arr": [{"ilosc": 1e308, "szerokosc": -1e308, "powierzchnia": -1e308}]}]})")
+             .toLatin1());
+    tap("sciana_item/bt_anuluj");
+    tap("confirm/bt_tak");
+    EXPECT_EQ(walls().size(), 4);
+    goToResults();
+    frames(30);
+    EXPECT_TRUE(shows("wynik"));
+}
+
+} // namespace

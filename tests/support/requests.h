@@ -1,0 +1,19 @@
+#pragma once
+
+#include "support/driver.h"
+
+#include <QCoreApplication>
+#include <QNetworkReply>
+
+namespace support {
+
+/// Waits until every request of the application has ended and its outcome has been handled, so that a
+/// test can also tell that nothing came of it.
+inline void awaitAnswers()
+{
+    EXPECT_TRUE(Driver::await([] {
+        return std::ranges::all_of(qApp->findChildren<QNetworkReply*>(), &QNetworkReply::isFinished);
+    }));
+}
+
+} // namespace support
