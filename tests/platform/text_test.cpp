@@ -102,6 +102,18 @@ TEST(TextInput, TakesKeysOnlyWhileItShowsAboveEveryModalClip)
     EXPECT_EQ(user.texts(), QStringList({"a", "é!"}));
 }
 
+TEST(TextInput, ShowsTheStartOfALongTextWhileAtRest)
+{
+    Driver user;
+    const auto input = user.stage->add<clips::Input>("input", {}, 120);
+    input->setText("3.3333333333333335");
+    const QImage start = user.screenshot();
+
+    user.fill(input, "3.3333333333338888");
+    user.stage->setFocus(nullptr);
+    EXPECT_EQ(user.screenshot(), start);
+}
+
 TEST(TextInput, MayBeDroppedByItsOwnChange)
 {
     Driver user;

@@ -1,5 +1,7 @@
 #include "support/app_driver.h"
 
+#include "app/kalkulator/sciany/sciany.h"
+
 namespace support {
 
 AppDriver::AppDriver(const QString& variant, QSize window) : Driver(window)
@@ -30,6 +32,16 @@ void AppDriver::goToResults()
 {
     goToParameters();
     tap("bt_dalej");
+}
+
+Ptr<app::sciany> AppDriver::wallsScreen()
+{
+    return find<app::sciany>("sciany");
+}
+
+const app::lista_scian& AppDriver::walls()
+{
+    return *wallsScreen()->get_dane().dane_arr;
 }
 
 } // namespace support

@@ -20,6 +20,11 @@ public:
     /// From the list of walls to the second page, with the wheels left as they are.
     void goToResults();
 
+    /// The walls screen, which must be showing.
+    static Ptr<app::sciany> wallsScreen();
+    /// Its live list.
+    static const app::lista_scian& walls();
+
     Ptr<app::kalkulator> shell;
 };
 

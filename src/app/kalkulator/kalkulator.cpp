@@ -7,7 +7,9 @@
 #include "app/kalkulator/sciany/sciany.h"
 #include "app/kalkulator/startowa/startowa.h"
 #include "app/kalkulator/top/top.h"
+#include "app/kalkulator/windows/windows.h"
 #include "app/kalkulator/wynik/wynik.h"
+#include "app/kalkulator/wyrazenie/wyrazenie.h"
 #include "kit/communication/dialogs.h"
 #include "kit/drukuj/drukuj.h"
 #include "platform/stage.h"
@@ -87,7 +89,7 @@ void kalkulator::ustaw_scene()
 
     o_footer->setY(size.height() - footerHeight);
     fit(o_footer, o_help);
-    fit(o_startowa, o_wynik, o_sciany);
+    fit(o_startowa, o_wynik, o_wyrazenie, o_windows, o_sciany);
     fit(o_chmurka, o_alert, o_confirm, o_komunikat);
 
     setScale(szerokosc_sceny / size.width());
@@ -126,6 +128,37 @@ void kalkulator::uruchom(std::string_view name)
     }
     o_top->ustaw_stan();
     ustaw_scene();
+}
+
+void kalkulator::uruchom_edytor_wyrazen()
+{
+    wylacz_edytor_wyrazen();
+    data.f_param = Modal::Expression;
+    if (create(o_wyrazenie, "wyrazenie"))
+        ustaw_scene();
+    o_wyrazenie->ustaw_focus();
+    scena_wyrazenie->addChild(o_wyrazenie);
+}
+
+void kalkulator::wylacz_edytor_wyrazen()
+{
+    data.f_param = Modal::None;
+    metody::wyczysc_obiekt(*scena_wyrazenie);
+}
+
+void kalkulator::uruchom_edytor_windows()
+{
+    wylacz_edytor_windows();
+    data.f_param = Modal::Windows;
+    if (create(o_windows, "windows"))
+        ustaw_scene();
+    scena_windows->addChild(o_windows);
+}
+
+void kalkulator::wylacz_edytor_windows()
+{
+    data.f_param = Modal::None;
+    metody::wyczysc_obiekt(*scena_windows);
 }
 
 void kalkulator::uruchom_help(int nr)

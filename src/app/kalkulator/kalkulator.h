@@ -22,6 +22,8 @@ class sciany;
 class startowa;
 class top;
 class wynik;
+class windows;
+class wyrazenie;
 
 /// The application's shell and the root of its display. It holds the layers, creates each screen, editor
 /// and overlay on first use and keeps it, maps the window onto the logical stage, and routes what they
@@ -36,6 +38,12 @@ public:
     /// Shows the screen of that name, closing the editors and the photo tool. A name that no screen has
     /// leaves only the top bar.
     void uruchom(std::string_view name);
+
+    // The editors of the wall form. The router hands them their data once they are open.
+    void uruchom_edytor_wyrazen();
+    void wylacz_edytor_wyrazen();
+    void uruchom_edytor_windows();
+    void wylacz_edytor_windows();
 
     void uruchom_help(int nr);
     void wylacz_help();
@@ -75,6 +83,8 @@ private:
     void startScreenReported();
     void wallsScreenReported();
     void resultsScreenReported();
+    void expressionEditorReported();
+    void windowsEditorReported();
     void topBarReported();
     void projectStoreReported();
     void wyczysc_kalkulacje();
@@ -116,6 +126,8 @@ private:
     Ptr<startowa> o_startowa;
     Ptr<sciany> o_sciany;
     Ptr<wynik> o_wynik;
+    Ptr<wyrazenie> o_wyrazenie;
+    Ptr<windows> o_windows;
     Ptr<help> o_help;
     Ptr<hints> o_hints;
     Ptr<kit::drukuj> o_drukuj;

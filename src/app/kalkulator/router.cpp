@@ -7,7 +7,9 @@
 #include "app/kalkulator/sciany/sciany.h"
 #include "app/kalkulator/startowa/startowa.h"
 #include "app/kalkulator/top/top.h"
+#include "app/kalkulator/windows/windows.h"
 #include "app/kalkulator/wynik/wynik.h"
+#include "app/kalkulator/wyrazenie/wyrazenie.h"
 #include "kit/drukuj/drukuj.h"
 
 namespace app {
@@ -20,6 +22,10 @@ void kalkulator::events(const Event& event)
         wallsScreenReported();
     else if (event.from(o_wynik))
         resultsScreenReported();
+    else if (event.from(o_wyrazenie))
+        expressionEditorReported();
+    else if (event.from(o_windows))
+        windowsEditorReported();
     else if (event.from(o_top))
         topBarReported();
     else if (event.from(o_hints) && o_hints->event_str == word::wylacz)
@@ -52,6 +58,43 @@ void kalkulator::wallsScreenReported()
     if (said == word::uruchom_wynik) {
         uruchom(screen::wynik);
         o_wynik->ustaw_dane(wynik::parametersPage);
+    } else if (said == word::uruchom_help) {
+        uruchom_help(std::get<HelpRequest>(o_sciany->event_obj).nr);
+    } else if (said == word::uruchom_define_window) {
+        const auto& request = std::get<WindowsRequest>(o_sciany->event_obj);
+        uruchom_edytor_windows();
+        o_windows->ustaw_wartosc_k(request.k);
+        o_windows->ustaw_windows_arr(request.windows_arr);
+        o_windows->ustaw_startowo();
+    } else if (said == word::uruchom_edytor_wyrazenia) {
+        const auto& request = std::get<WallExpression>(o_sciany->event_obj);
+        uruchom_edytor_wyrazen();
+        o_wyrazenie->ustaw_wartosc_k(request.k);
+        o_wyrazenie->ustaw_wartosc_wyrazenia(request.wyrazenie_str);
+    }
+}
+
+void kalkulator::expressionEditorReported()
+{
+    const auto said = o_wyrazenie->event_str;
+    if (said == word::wybrano_ok) {
+        const auto& [k, expression, value] = o_wyrazenie->event_obj;
+        o_sciany->ustaw_wyrazenie(k, expression, value);
+        wylacz_edytor_wyrazen();
+    } else if (said == word::wybrano_anuluj) {
+        o_sciany->ustaw_focus();
+        wylacz_edytor_wyrazen();
+    }
+}
+
+void kalkulator::windowsEditorReported()
+{
+    const auto said = o_windows->event_str;
+    if (said == word::wybrano_ok) {
+        o_sciany->ustaw_windows(o_windows->event_obj.k, o_windows->event_obj.dane_arr);
+        wylacz_edytor_windows();
+    } else if (said == word::wybrano_anuluj) {
+        wylacz_edytor_windows();
     }
 }
 

@@ -41,9 +41,15 @@ Backdrop::Backdrop(QColor color, double opacity) : Box(theme::stageSize, {color}
     setModal(true);
 }
 
-FittedLine::FittedLine(const TextFormat& format, double width) : TextField(format, width)
+FittedLine::FittedLine(const TextFormat& format, double width) : TextField(format)
 {
     setWrapping(false);
+    FittedLine::setWidth(width);
+}
+
+void FittedLine::setWidth(double width)
+{
+    TextField::setWidth(width);
     shrinkToFit({width, theme::stageHeight});
 }
 

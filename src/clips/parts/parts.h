@@ -48,6 +48,8 @@ public:
 class FittedLine : public TextField {
 public:
     FittedLine(const TextFormat& format, double width);
+
+    void setWidth(double width) override;
 };
 
 /// A line icon of assets/icons/, by its name.

@@ -3,6 +3,7 @@
 #include "platform/stage.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -105,10 +106,17 @@ void TextInput::setText(const QString& text)
     if (m_line) {
         m_filter->before = text;
         m_line->setText(text);
+        placeCaret();
     } else {
         m_area->setPlainText(text);
         m_area->moveCursor(QTextCursor::End);
     }
+}
+
+/// The view follows the caret. At rest it has to show the start of a long text: 3.3333, not 33335.
+void TextInput::placeCaret()
+{
+    m_line->setCursorPosition(m_focused ? int(m_line->text().size()) : 0);
 }
 
 void TextInput::selectAll()
@@ -135,8 +143,13 @@ void TextInput::setFormat(const TextFormat& format)
         palette.setColor(QPalette::Highlight, m_look.accent);
     editor().setPalette(palette);
     editor().setFont(fontOf(format));
-    if (m_line)
-        m_line->setAlignment(alignmentOf(format.align) | Qt::AlignVCenter);
+    if (!m_line)
+        return;
+    m_line->setAlignment(alignmentOf(format.align) | Qt::AlignVCenter);
+    // The editor centres the font's whole height. Centre the capitals, as the labels beside it do.
+    const QFontMetricsF metrics(editor().font());
+    const int lift = qRound(metrics.capHeight() - metrics.ascent() + metrics.descent());
+    m_line->setTextMargins(0, std::max(0, lift), 0, std::max(0, -lift));
 }
 
 void TextInput::setPadding(double padding)
@@ -219,6 +232,8 @@ void TextInput::paintOffStage(QPainter& painter) const
 
 void TextInput::focusChanged(bool focused)
 {
+    if (std::exchange(m_focused, focused) != focused && m_line)
+        placeCaret();
     BoxStyle frame = m_look.frame;
     if (focused) {
         frame.border = m_look.accent;

@@ -56,12 +56,14 @@ private:
 
     QWidget& editor() const;
     void layOutEditor();
+    void placeCaret();
     void edited();
     void focusChanged(bool focused);
     void pointerChanged(QEvent::Type type, QPointF stagePosition, Qt::KeyboardModifiers modifiers);
 
     ControlLook m_look;
     bool m_enabled = true;
+    bool m_focused = false;
     std::unique_ptr<QGraphicsProxyWidget> m_proxy;
     // The proxy owns whichever of the two editors there is, and the line owns the filter.
     QLineEdit* m_line = nullptr;

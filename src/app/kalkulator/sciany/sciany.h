@@ -14,13 +14,19 @@ class sciana_item;
 
 namespace word {
 inline constexpr std::string_view uruchom_wynik = "uruchom_wynik";
+// The router knows this one, but the screen has no help button.
+inline constexpr std::string_view uruchom_help = "uruchom_help";
 } // namespace word
 
 struct ResultsRequest {
     Ptr<lista_scian> dane_arr; ///< The screen's live list.
 };
 
-using WallsPayload = std::variant<ResultsRequest, WindowsRequest, WallExpression, PhotoRequest>;
+struct HelpRequest {
+    int nr = 1; ///< The page.
+};
+
+using WallsPayload = std::variant<HelpRequest, ResultsRequest, WindowsRequest, WallExpression, PhotoRequest>;
 
 /// The walls screen, which holds the project's walls. It lists them with their total net area or, while
 /// one is new or being edited, shows the wall form in place of the list. The form's requests for an editor

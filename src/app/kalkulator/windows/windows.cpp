@@ -1,0 +1,113 @@
+#include "app/kalkulator/windows/windows.h"
+
+#include "app/areas.h"
+#include "app/kalkulator/window_item/window_item.h"
+
+namespace app {
+
+namespace {
+constexpr double panelTop = 120;
+constexpr double rowGap = 5;
+} // namespace
+
+windows::windows(std::string_view eventType) : protokol_ekranu(eventType)
+{
+    przemianuj_na_link(mc_in->bt_dodaj, mc_in->bt_anuluj, mc_in->bt_ok);
+    mc_in->txt_naglowek->setText(lang.txt[21]);
+    mc_in->bt_dodaj->setCaption(lang.txt[85]);
+    oblicz_total();
+
+    mc_in->sp_windows->setContent(scena_mc);
+    mc_in->sp_windows->setDragScrolling(true);
+    mc_in->sp_windows->setDirections(Qt::Vertical);
+    ustaw_scene();
+}
+
+void windows::ustaw_windows_arr(const std::vector<window_rekord>& list)
+{
+    dane_arr = list;
+    wyswietl_elementy();
+    mc_in->sp_windows->setScrollPosition({});
+}
+
+void windows::ustaw_startowo()
+{
+    if (dane_arr.empty())
+        addWindow();
+}
+
+void windows::ustaw_scene()
+{
+    mc_tlo->setSize(szerokosc_sceny, wysokosc_sceny);
+    metody::centreAcross(*mc_in, szerokosc_sceny);
+    mc_in->setY(panelTop);
+    mc_in->setHeight(wysokosc_sceny - panelTop);
+    mc_in->sp_windows->refresh();
+}
+
+void windows::events(const Event& event)
+{
+    if (event.from(mc_in->bt_dodaj))
+        addWindow();
+    else if (event.from(mc_in->bt_ok))
+        report(word::wybrano_ok, {k, dane_arr});
+    else if (event.from(mc_in->bt_anuluj))
+        report(word::wybrano_anuluj);
+    else if (const auto* row = dynamic_cast<const window_item*>(event.target))
+        rowReported(*row);
+}
+
+void windows::rowReported(const window_item& row)
+{
+    if (row.event_str == word::wybrano_ok) {
+        dane_arr.at(row.event_obj.k) = row.event_obj.window;
+        oblicz_total();
+    } else if (row.event_str == word::wybrano_usun) {
+        mem_k = row.event_obj.k;
+        askToDelete(guarded([this] { removeAskedWindow(); }));
+    }
+}
+
+void windows::addWindow()
+{
+    dane_arr.emplace_back();
+    wyswietl_elementy();
+    // Below a full pane the new row would go unnoticed.
+    mc_in->sp_windows->setScrollPosition({0, scena_mc->height()});
+}
+
+void windows::removeAskedWindow()
+{
+    if (!mem_k)
+        return;
+    dane_arr.erase(dane_arr.begin() + *mem_k);
+    wyswietl_elementy();
+}
+
+void windows::wyswietl_elementy()
+{
+    mem_k.reset();
+    metody::wyczysc_obiekt(*scena_mc);
+
+    double top = 0;
+    for (int index = 0; const window_rekord& window : dane_arr) {
+        const auto row = scena_mc->add<window_item>("window_item", {0, top}, "window_item_event");
+        listenTo(row);
+        row->k = index++;
+        row->ustaw_lp(index);
+        row->ustaw_ilosc(window.ilosc);
+        row->ustaw_szerokosc(window.szerokosc);
+        row->ustaw_wysokosc(window.wysokosc);
+        top += row->mc_tlo->height() + rowGap;
+    }
+    oblicz_total();
+    ustaw_scene();
+}
+
+void windows::oblicz_total()
+{
+    const double total = sumOfAreas(dane_arr, &window_rekord::powierzchnia);
+    mc_in->txt_total->setMarkup(lang.txt[61] + ": <font size='18'>" + areaText(total) + "</font>");
+}
+
+} // namespace app
