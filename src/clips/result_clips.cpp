@@ -8,8 +8,7 @@ namespace {
 
 constexpr auto productName = "Mirovel Cavity Wall";
 
-constexpr TextFormat figureFormat{
-    .size = 96, .color = theme::blue, .weight = Weight::Bold, .align = Align::Right, .leading = -10};
+constexpr TextFormat figureFormat{.size = 96, .color = theme::blue, .align = Align::Right, .leading = -10};
 constexpr double figureHeight = 140;
 
 constexpr double summaryRowHeight = 28;
@@ -41,9 +40,11 @@ FigureField::FigureField(double widest) : TextField(figureFormat)
     shrinkToFit({widest, figureHeight});
 }
 
-void FigureField::show(QString markup)
+void FigureField::show(const QString& markup)
 {
-    setMarkup(markup.replace(" <font", "<br><font"));
+    const qsizetype unitStart = markup.indexOf("<font");
+    const QString figure = markup.left(unitStart).remove("<br>").trimmed();
+    setMarkup("<b>" + figure + "</b><br>" + markup.mid(unitStart));
 }
 
 mc_wynik_rb_1_485::mc_wynik_rb_1_485(const Ptr<platform::RadioButton::Group>& group, const QString& caption)
@@ -68,8 +69,8 @@ Ptr<mc_wynik_rb_1_485> ParametersPage::addMaterial(int number)
 
 Tab::Tab(QSizeF size, const TextFormat& format, double captionHeight)
     : mc_tlo(add<Box>("mc_tlo", {}, size, BoxStyle{theme::clear, theme::radius})),
-      txt(add<FittedText>("txt", {6, (size.height() - captionHeight) / 2}, format.aligned(Align::Center),
-                          QSizeF(size.width() - 12, captionHeight)))
+      txt(add<FittedText>("txt", {9, (size.height() - captionHeight) / 2}, format.aligned(Align::Center),
+                          QSizeF(size.width() - 18, captionHeight)))
 {
 }
 
@@ -111,7 +112,7 @@ ResultDisplay::ResultDisplay()
 {
     onFrames({1}, add<energy_saving_energy_277>("energy_picture"));
     // No equivalents stand beneath the coins, which take their room.
-    onFrames({2}, add<energy_saving_money_286>("cost_picture", {0, 130}))->setScale(1.35);
+    onFrames({2}, add<energy_saving_money_286>("cost_picture", {0, 150}))->setScale(1.3);
     onFrames({3}, add<co2_saving_co2_347>("co2_picture"));
 }
 
@@ -121,8 +122,11 @@ Ptr<FittedText> ResultDisplay::addInfo(const char* name, QPointF row)
                            QSizeF(458, Illustration::iconSize + 4));
 }
 
-TabbedCard::TabbedCard() : Box({theme::contentWidth, 580}, {theme::white, theme::radius})
+TabbedCard::TabbedCard()
 {
+    // Wider than the card, or the smoothed edges of the outer tabs would show beside it.
+    add<Box>("tab_cover", {-2, 0}, QSizeF(theme::contentWidth + 4, 52), BoxStyle{theme::paper});
+    add<Box>("card", {}, QSizeF(theme::contentWidth, 580), BoxStyle{theme::white, theme::radius});
     add<Box>("top_edge", {}, QSizeF(theme::contentWidth, theme::radius), BoxStyle{theme::white});
 }
 

@@ -27,7 +27,7 @@ public:
     explicit FigureField(double widest);
 
     /// The markup is the figure, a blank or a line break, and the unit in a font tag.
-    void show(QString markup);
+    void show(const QString& markup);
 };
 
 /// A card with the radio button of a material. The screen's code gives it no caption.
@@ -139,7 +139,7 @@ private:
 };
 
 /// The white card of the results page. Its top corners are square, where the tabs join it.
-class TabbedCard : public Box {
+class TabbedCard : public Clip {
 public:
     TabbedCard();
 };

@@ -53,8 +53,8 @@ Ptr<Clip> addDot(Clip& parent, double radius, QColor color)
 }
 
 /// Where each snowflake starts; it sinks behind the house.
-constexpr QPointF flakeStarts[] = {{26, 92},  {226, 74}, {56, 42}, {166, 16},
-                                   {238, 98}, {104, 12}, {36, 66}, {198, 34}};
+constexpr QPointF flakeStarts[] = {{26, 92},  {226, 74}, {56, 42}, {168, 16},
+                                   {238, 98}, {104, 12}, {36, 66}, {150, 6}};
 
 } // namespace
 

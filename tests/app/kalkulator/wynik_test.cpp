@@ -1,0 +1,260 @@
+#include "app/kalkulator/wynik/wynik.h"
+#include "support/app_driver.h"
+
+#include <gmock/gmock.h>
+
+using namespace support;
+using app::data;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* wheels[] = {"sel_grubosci", "sel_stacja_klimatyczna", "sel_eta"};
+
+QStringList wheelLabels()
+{
+    QStringList labels;
+    for (const char* wheel : wheels)
+        labels << Driver::find<kit::select>(wheel)->get_selected_data()->label;
+    return labels;
+}
+
+/// Slowly, so that the wheel does not glide on.
+void turn(Driver& user, const std::string& wheel, int items)
+{
+    const Place band(wheel + "/mc_tlo_set");
+    user.press(band);
+    user.moveTo(band.position - QPointF(0, 36 * items));
+    user.frames(3);
+    user.release();
+    user.frames();
+}
+
+/// What the report would print for gas heating, kWh a year.
+double storedEnergy()
+{
+    const auto* row = app::findResultRow(data.print_wyniki.value(), app::epd_symbol::PE);
+    return -std::get<double>(row->wynik_gaz_ziemny.value);
+}
+
+QRectF onStage(std::string_view path)
+{
+    const auto clip = Driver::find(path);
+    return clip->stageTransform().mapRect(clip->extent());
+}
+
+/// With one wall of 100 m², at the list of walls.
+class ResultsScreen : public testing::Test {
+protected:
+    ResultsScreen() { user.addWall("100"); }
+
+    bool tapRunsTheEngine(const char* path)
+    {
+        data.print_wyniki.reset();
+        user.tap(path);
+        return data.print_wyniki.has_value();
+    }
+
+    AppDriver user;
+};
+
+} // namespace
+
+TEST_F(ResultsScreen, StepsBetweenItsPagesAndKeepsItsTabs)
+{
+    user.goToParameters();
+    EXPECT_EQ(user.text("txt_results"), "Parameters");
+    EXPECT_TRUE(user.find<platform::RadioButton>("rb_0/rb")->selected());
+    EXPECT_FALSE(user.shows("rb_1") || user.shows("rb_2") || user.shows("mc_in_2"));
+    data.wybrany_produkt = 7;
+    EXPECT_FALSE(tapRunsTheEngine("rb_0"));
+    EXPECT_EQ(data.wybrany_produkt, 0);
+
+    EXPECT_TRUE(tapRunsTheEngine("bt_dalej"));
+    EXPECT_EQ(user.text("txt_results"), "Results");
+    EXPECT_FALSE(user.shows("bt_dalej") || user.shows("mc_in_1"));
+    EXPECT_TRUE(tapRunsTheEngine("bt_cost_saving"));
+    user.tap("bt_co2");
+    user.tap("bt_electric_heating");
+
+    EXPECT_FALSE(tapRunsTheEngine("bt_powrot"));
+    EXPECT_TRUE(user.shows("mc_in_1"));
+    user.tap("bt_powrot");
+    EXPECT_FALSE(user.shows("wynik") || user.shows("bt_print"));
+
+    user.goToResults();
+    EXPECT_EQ(user.text("txt_wartosc"), "101\nt/50 years");
+    for (const auto& [name, frame, colour] : {std::tuple{"bt_co2", 2, "#0183b4"},
+                                              {"bt_cost_saving", 1, "#ffffff"},
+                                              {"bt_electric_heating", 2, "#0183b4"},
+                                              {"bt_gas_heating", 1, "#666666"}}) {
+        EXPECT_EQ(user.find<clips::Tab>(name)->frame(), frame) << name;
+        EXPECT_EQ(user.find<clips::Tab>(name)->txt->format().color.name(), colour) << name;
+    }
+
+    user.back();
+    user.goToParameters();
+    EXPECT_TRUE(user.shows("mc_in_1"));
+}
+
+TEST_F(ResultsScreen, EachWheelChangesItsChoiceAndTheResults)
+{
+    user.goToParameters();
+    EXPECT_THAT(wheelLabels(), ElementsAre("70 mm", "Saint Hubert", "built between 2001 and 2005"));
+    for (const char* wheel : wheels) {
+        const double before = storedEnergy();
+        turn(user, wheel, 1);
+        EXPECT_NE(storedEnergy(), before) << wheel;
+    }
+    EXPECT_EQ(data.wybrana_grubosc, 75);
+    EXPECT_EQ(data.wybrane_eta, 6);
+
+    user.tap("bt_dalej");
+    EXPECT_EQ(user.text("txt_param_2_w"), "75 mm");
+    EXPECT_EQ(user.text("txt_param_3_w"), "Uccle");
+    EXPECT_EQ(user.text("txt_param_4_w"), "built after 2005");
+}
+
+TEST_F(ResultsScreen, AWheelThatGlidesOnUpdatesTheSecondPage)
+{
+    user.goToParameters();
+    const Place band("sel_grubosci/mc_tlo_set");
+    user.press(band);
+    for (const double distance : {0, 30, 60}) {
+        user.moveTo(band.position - QPointF(0, distance));
+        user.frames();
+    }
+    user.release();
+    user.tap("bt_dalej");
+    EXPECT_EQ(user.text("txt_param_2_w"), "80 mm");
+    user.frames(20);
+    EXPECT_EQ(user.text("txt_param_2_w"), "100 mm");
+}
+
+TEST_F(ResultsScreen, EveryVisitRunsTheEngineOnTheCurrentWalls)
+{
+    user.goToParameters();
+    EXPECT_NEAR(storedEnergy(), 9211, 0.5);
+
+    user.back();
+    user.addWall("100");
+    // As a project file may hold it: stored, but without a net area.
+    data.dane_arr->push_back({.typ = app::WallState::Stored, .powierzchnia = 50});
+    user.goToParameters();
+    EXPECT_NEAR(storedEnergy(), 2 * 9211, 1);
+}
+
+TEST_F(ResultsScreen, EveryVisitTakesOverTheChoicesOfAnOpenedProjectThatAreOnOffer)
+{
+    constexpr int uccle = 4101;
+    constexpr int wageningen = 5102;
+    const auto visitWith = [&](double thickness, int station, int age, int product) {
+        data.wybrana_grubosc = thickness;
+        data.wybrana_stacja_klimatyczna = station;
+        data.wybrane_eta = age;
+        data.wybrany_material = product;
+        user.goToParameters();
+        const QStringList labels = wheelLabels();
+        user.back();
+        return labels;
+    };
+
+    EXPECT_THAT(visitWith(95, uccle, 3, 0), ElementsAre("95 mm", "Uccle", "built between 1970 and 1990"));
+    EXPECT_EQ(data.wybrana_grubosc, 95);
+
+    EXPECT_THAT(visitWith(72, wageningen, 0, 4),
+                ElementsAre("70 mm", "Saint Hubert", "built between 2001 and 2005"));
+    EXPECT_EQ(data.wybrany_material, 0);
+    EXPECT_NEAR(storedEnergy(), 9211, 0.5);
+
+    EXPECT_THAT(visitWith(50, 0, 6, -1), ElementsAre("50 mm", "Saint Hubert", "built after 2005"));
+}
+
+TEST_F(ResultsScreen, ASubsidyShortensThePayback)
+{
+    const auto payback = [&] { return user.texts("mc_disp").sliced(1).join(' ').section(" Total", 0, 0); };
+    user.goToResults();
+    user.tap("bt_payback");
+    EXPECT_THAT(user.texts("mc_wyniki_fund"), ElementsAre(testing::_, "0", testing::_, "0"));
+
+    user.fill("ti_fundings", "-10,0 €");
+    user.fill("ti_funded_area", "100");
+    EXPECT_EQ(payback(), "2\nyears 2\nmonths");
+    user.tap("bt_electric_heating");
+    EXPECT_EQ(payback(), "1\nyears 4\nmonths");
+
+    // With a subsidy that is no number, no payback is found.
+    user.fill("ti_funded_area", "1,2,3");
+    EXPECT_EQ(payback(), "–\nmonths");
+
+    user.back();
+    user.goToResults();
+    EXPECT_THAT(user.texts("mc_wyniki_fund"), ElementsAre(testing::_, "10", testing::_, "NaN"));
+}
+
+TEST_F(ResultsScreen, ShowsTheFootnoteAndTheSubsidyInTheirOwnViewsOnly)
+{
+    user.goToResults();
+    for (const std::string tab : {"bt_co2", "bt_payback", "bt_energy_saving", "bt_cost_saving"}) {
+        user.tap(tab);
+        EXPECT_EQ(user.shows("txt_przypis"), tab == "bt_co2") << tab;
+        EXPECT_EQ(user.shows("mc_wyniki_fund"), tab == "bt_payback") << tab;
+    }
+}
+
+TEST_F(ResultsScreen, APictureMovesOnlyWhileItShows)
+{
+    user.goToResults();
+    user.tap("bt_co2");
+    const auto picture = user.find<clips::co2_saving_co2_347>("co2_picture");
+    int loops = 0;
+    picture->animacja->listen(clips::koniec, &user, [&] { ++loops; });
+
+    user.frames(158);
+    EXPECT_EQ(picture->frame(), 15);
+    EXPECT_EQ(loops, 0);
+    user.repainted();
+    user.frames();
+    EXPECT_EQ(loops, 1);
+    EXPECT_FALSE(user.repainted().isEmpty());
+    user.frames(160);
+    EXPECT_EQ(loops, 2);
+
+    user.tap("bt_powrot");
+    user.repainted();
+    user.frames(400);
+    EXPECT_EQ(loops, 2);
+    EXPECT_TRUE(user.repainted().isEmpty());
+}
+
+TEST_F(ResultsScreen, StaysCentredWithItsButtonsInTheCorners)
+{
+    user.goToParameters();
+    user.resize({1000, 1136});
+    EXPECT_EQ(onStage("rb_0").center().x(), 500);
+    EXPECT_EQ(onStage("bt_dalej").bottomRight(), QPointF(985, 1116));
+    user.resize({640, 1300});
+    EXPECT_EQ(onStage("bt_powrot").bottom(), 1280);
+}
+
+TEST(ResultsScreenVariants, LabelsFitTheirWheelsAndLongFiguresKeepClearOfThePicture)
+{
+    for (const QString variant : {"bl_fr", "bl_nl", "bl_en", "nl_nl", "nl_en"}) {
+        SCOPED_TRACE(qPrintable(variant));
+        AppDriver user(variant);
+        user.addWall("9000");
+        user.goToParameters();
+        EXPECT_EQ(wheelLabels()[1], variant.startsWith("bl") ? "Saint Hubert" : "Wageningen");
+        for (const std::string wheel : wheels) {
+            for (const auto& row : user.find(wheel + "/column")->children()) {
+                const auto& label = *std::static_pointer_cast<clips::mc_select_item>(row)->txt;
+                EXPECT_LE(label.textSize().width(), label.width()) << qPrintable(label.text());
+            }
+        }
+
+        user.tap("bt_dalej");
+        user.tap("bt_energy_saving");
+        EXPECT_GT(onStage("txt_wartosc").left(), onStage("animacja").right());
+        EXPECT_NEAR(onStage("txt_wartosc").right(), onStage("txt_naglowek").right(), 0.01);
+    }
+}
