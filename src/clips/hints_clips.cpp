@@ -5,7 +5,7 @@
 namespace clips {
 
 namespace {
-constexpr double tabHeight = 64;
+constexpr double tabHeight = 72;
 constexpr double textTop = 780;
 constexpr TextFormat hintText{.size = 32, .color = theme::white, .align = Align::Center, .leading = 8};
 } // namespace
@@ -16,7 +16,7 @@ MenuPointer::MenuPointer()
     // Its left corners lie off the stage, as the real tab's do.
     add<Box>("tab", {-theme::radius, 0}, QSizeF(theme::touchSize + theme::radius, tabHeight),
              BoxStyle{theme::deep, theme::radius, theme::amber, 3});
-    add<Icon>("chevron", {14, 14}, "forward", theme::white);
+    add<Icon>("chevron", {14, 18}, "forward", theme::white);
 
     const double middle = tabHeight / 2;
     const auto arrow = add<Shape>("arrow");
