@@ -36,26 +36,6 @@ void HttpPeer::answer(const QByteArray& body, int status)
               QByteArray::number(body.size()) + "\r\n\r\n" + body);
 }
 
-void HttpPeer::answerRaw(const QByteArray& bytes)
-{
-    m_answer = bytes;
-    m_staysOpen = false;
-}
-
-void HttpPeer::answerInPart(const QByteArray& bytes)
-{
-    m_answer = bytes;
-    m_staysOpen = true;
-}
-
-void HttpPeer::finish(const QByteArray& rest)
-{
-    for (const auto& socket : std::exchange(m_waiting, {})) {
-        socket->write(rest);
-        socket->disconnectFromHost();
-    }
-}
-
 /// Leaves the bytes in the socket until the request is whole.
 void HttpPeer::read(QTcpSocket& socket)
 {
@@ -76,10 +56,7 @@ void HttpPeer::read(QTcpSocket& socket)
     socket.skip(bytes.size());
     requests.append(request);
     socket.write(m_answer);
-    if (m_staysOpen)
-        m_waiting.append(&socket);
-    else
-        socket.disconnectFromHost();
+    socket.disconnectFromHost();
 }
 
 } // namespace support

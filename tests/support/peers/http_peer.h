@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMap>
-#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -31,11 +30,7 @@ public:
     /// Sets the answer to all requests from now on. At first it is an empty one with status 200.
     void answer(const QByteArray& body, int status = 200);
     /// Likewise, with exactly these bytes, after which the connection is closed.
-    void answerRaw(const QByteArray& bytes);
-    /// Likewise, but the connection stays open until finish().
-    void answerInPart(const QByteArray& bytes = {});
-    /// Sends the rest of the answers that were begun, and closes their connections.
-    void finish(const QByteArray& rest);
+    void answerRaw(const QByteArray& bytes) { m_answer = bytes; }
 
     QList<Request> requests;
 
@@ -43,8 +38,6 @@ private:
     void read(QTcpSocket& socket);
 
     QByteArray m_answer;
-    bool m_staysOpen = false;
-    QList<QPointer<QTcpSocket>> m_waiting;
     QTcpServer m_server;
 };
 
