@@ -120,12 +120,18 @@ TEST_F(ProjectExchange, AbsurdValuesInAFileBreakNoScreen)
                      {"typ": 3, "powierzchnia": 1e308, "wyrazenie_str": "<b>((", "k_img_tab": [{"f_zamkniecia": true}],
                       "windows_arr": [{"ilosc": 1e308, "szerokosc": -1e308, "powierzchnia": -1e308}]}]})")
              .toLatin1());
+    for (const char* editor : {"bt_define_windows", "bt_area_calkulator"}) {
+        tap(editor);
+        EXPECT_NE(app::data.f_param, Modal::None) << editor;
+        back();
+    }
     tap("sciana_item/bt_anuluj");
     tap("confirm/bt_tak");
     EXPECT_EQ(walls().size(), 4);
     goToResults();
     frames(30);
-    EXPECT_TRUE(shows("wynik"));
+    tap("bt_print");
+    EXPECT_EQ(app::data.f_param, Modal::PrintPreview);
 }
 
 } // namespace
