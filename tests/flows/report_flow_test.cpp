@@ -105,7 +105,7 @@ TEST(ReportFlow, ServesAPdfOfOneWholePageInEveryLanguage)
     const std::pair<const char*, const char*> variants[] = {
         {"bl_en", englishReport},
         {"bl_fr", "Chauffage électrique: 101 tonnes de CO2/50 ans"},
-        {"nl_nl", "Muuroppervlakte: 100 m²"},
+        {"nl_nl", "Oppervlakte spouwmuren: 100 m²"},
     };
     RealServer server;
     for (const auto& [variant, expected] : variants) {
