@@ -71,6 +71,12 @@ void TextField::setFormat(const TextFormat& format)
         relayout();
 }
 
+void TextField::setUniform(bool uniform)
+{
+    if (std::exchange(m_uniform, uniform) != uniform)
+        relayout();
+}
+
 void TextField::setWidth(double width)
 {
     if (std::isfinite(width) && std::exchange(m_fixedWidth, std::max(0.0, width)) != width)
@@ -135,6 +141,8 @@ void TextField::layOutLines(double sizeFactor)
     QList<QTextLayout::FormatRange> ranges;
     for (auto& run : runs) {
         run.format.size = qRound(run.format.size * sizeFactor);
+        if (m_uniform)
+            run.format = run.format.colored(m_format.color).weighted(m_format.weight);
         QTextCharFormat format;
         format.setFont(fontOf(run.format));
         format.setForeground(run.format.color);

@@ -27,6 +27,8 @@ public:
     const TextFormat& format() const { return m_format; }
     void setFormat(const TextFormat& format);
     void setColor(QColor color) { setFormat(m_format.colored(color)); }
+    /// While set, all the text has the format's colour and weight, whatever the markup says.
+    void setUniform(bool uniform);
 
     void setWidth(double width) override;
     /// Text below that height is cut off.
@@ -58,6 +60,7 @@ private:
     std::optional<double> m_fixedHeight;
     std::optional<QSizeF> m_limit;
     bool m_wrapping = true;
+    bool m_uniform = false;
 
     std::unique_ptr<QTextLayout> m_layout;
     QSizeF m_textSize{0, 0};

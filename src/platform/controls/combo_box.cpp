@@ -65,17 +65,28 @@ void ComboBox::stageChanged()
     closeList();
 }
 
+QPointF ComboBox::listPosition(double listHeight) const
+{
+    const double below = mc_tlo->height() + listGap;
+    const QPointF above = toStage({0, -listGap - listHeight});
+    const bool fitsBelow = toStage({0, below + listHeight}).y() <= stage().windowSize().height();
+    return fitsBelow || above.y() < 0 ? toStage({0, below}) : above;
+}
+
 void ComboBox::openList()
 {
+    if (m_items.empty())
+        return;
     m_overlay = stage().add<Box>("combo_overlay", {}, stage().windowSize());
     m_overlay->setModal(true);
     m_overlay->listen(event::click, this, &ComboBox::closeList);
     stage().listen(event::resize, this, &ComboBox::closeList);
 
     const QSizeF rowSize(mc_tlo->width(), m_rowHeight);
-    const auto list =
-        m_overlay->add<Box>("combo_list", toStage({0, mc_tlo->height() + listGap}),
-                            QSizeF(rowSize.width(), m_rowHeight * m_items.size()), m_rowLook.frame);
+    const QSizeF listSize(rowSize.width(), m_rowHeight * m_items.size());
+    BoxStyle frame = m_rowLook.frame;
+    frame.border = m_rowLook.accent; // Sets the list off from the inputs that it covers.
+    const auto list = m_overlay->add<Box>("combo_list", listPosition(listSize.height()), listSize, frame);
     list->setScale(stageTransform().m11(), stageTransform().m22());
 
     ControlLook look = m_rowLook;

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-/// The standard combo box. A click opens its items below it, above everything else on the stage, and
-/// picking another item sends `change`.
+/// The standard combo box. A click opens its items above everything else on the stage, below the box where
+/// there is room, and picking another item sends `change`.
 class ComboBox : public PushButton {
 public:
     ComboBox(QSizeF size, const ControlLook& look);
@@ -34,6 +34,7 @@ private:
         QString label;
     };
 
+    QPointF listPosition(double listHeight) const;
     void openList();
     void closeList();
 

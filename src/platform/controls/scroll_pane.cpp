@@ -7,10 +7,25 @@
 namespace platform {
 
 namespace {
+
 constexpr double barThickness = 8;
+constexpr double shortestBar = 48;
 constexpr double barAlpha = 0.5;
 constexpr double dragThreshold = 5;
 constexpr double scrollPerWheelDelta = 5;
+
+/// A scroll bar beside a view of that length, whose content reaches so much further.
+struct Bar {
+    Bar(double view, double range)
+        : length(range > 0 ? std::max(view * view / (view + range), std::min(shortestBar, view / 2)) : view),
+          travel(range > 0 ? (view - length) / range : 0)
+    {
+    }
+
+    double length;
+    double travel; ///< Per unit scrolled.
+};
+
 } // namespace
 
 ScrollPane::ScrollPane(QSizeF size, const ControlLook& look)
@@ -90,24 +105,24 @@ QSizeF ScrollPane::range() const
 void ScrollPane::layOutBars()
 {
     const QSizeF view = m_frame->extent().size();
-    const QSizeF content = view + range();
-    const double across = view.width() / content.width();
-    const double down = view.height() / content.height();
+    const QSizeF limit = range();
+    const Bar down(view.height(), limit.height());
+    const Bar across(view.width(), limit.width());
 
-    m_verticalBar->setVisible(m_bars.testFlag(Qt::Vertical) && down < 1);
-    m_verticalBar->setHeight(view.height() * down);
-    m_verticalBar->setPosition({view.width() - barThickness, scrollPosition().y() * down});
-    m_horizontalBar->setVisible(m_bars.testFlag(Qt::Horizontal) && across < 1);
-    m_horizontalBar->setWidth(view.width() * across);
-    m_horizontalBar->setPosition({scrollPosition().x() * across, view.height() - barThickness});
+    m_verticalBar->setVisible(m_bars.testFlag(Qt::Vertical) && down.travel > 0);
+    m_verticalBar->setHeight(down.length);
+    m_verticalBar->setPosition({view.width() - barThickness, scrollPosition().y() * down.travel});
+    m_horizontalBar->setVisible(m_bars.testFlag(Qt::Horizontal) && across.travel > 0);
+    m_horizontalBar->setWidth(across.length);
+    m_horizontalBar->setPosition({scrollPosition().x() * across.travel, view.height() - barThickness});
 }
 
 void ScrollPane::startDrag(const Event& press)
 {
     if (press.from(m_verticalBar))
-        m_dragRatio = {0, m_frame->height() / m_verticalBar->height()};
+        m_dragRatio = {0, range().height() / (m_frame->height() - m_verticalBar->height())};
     else if (press.from(m_horizontalBar))
-        m_dragRatio = {m_frame->width() / m_horizontalBar->width(), 0};
+        m_dragRatio = {range().width() / (m_frame->width() - m_horizontalBar->width()), 0};
     else if (m_dragScrolling)
         m_dragRatio = {-1, -1};
     else

@@ -5,7 +5,8 @@
 namespace platform {
 
 /// The standard scroll pane: a view onto one content clip, moved by the wheel, by its bars and, where
-/// allowed, by dragging the content. A drag keeps the content from taking the click that would end it.
+/// allowed, by dragging the content. A drag keeps the content from taking the click that would end it, and
+/// ends with the next release wherever the pane is by then.
 class ScrollPane : public Clip {
 public:
     ScrollPane(QSizeF size, const ControlLook& look);
@@ -26,14 +27,11 @@ public:
     /// The bars that show when there is something to scroll; both at first.
     void setBars(Qt::Orientations bars);
 
-protected:
-    /// Called on the release that ends a drag, wherever the pane is by then.
-    virtual void endDrag();
-
 private:
     QSizeF range() const;
     void startDrag(const Event& press);
     void drag();
+    void endDrag();
     void layOutBars();
 
     Ptr<Box> m_frame;

@@ -234,15 +234,21 @@ void TextInput::focusChanged(bool focused)
 {
     if (std::exchange(m_focused, focused) != focused && m_line)
         placeCaret();
-    BoxStyle frame = m_look.frame;
     if (focused) {
-        frame.border = m_look.accent;
         m_proxy->setFocus(Qt::MouseFocusReason);
         editor().setFocus(Qt::MouseFocusReason);
         QGuiApplication::inputMethod()->show();
     } else {
         m_proxy->clearFocus();
     }
+    showFocus(focused);
+}
+
+void TextInput::showFocus(bool focused)
+{
+    BoxStyle frame = m_look.frame;
+    if (focused)
+        frame.border = m_look.accent;
     setStyle(frame);
 }
 

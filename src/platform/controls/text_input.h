@@ -49,6 +49,8 @@ public:
 protected:
     void stageChanged() override;
     void paintOffStage(QPainter& painter) const override;
+    /// Draws the focus ring, or takes it away.
+    virtual void showFocus(bool focused);
 
 private:
     class Filter;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "clips/parts/theme.h"
+#include "platform/controls/scroll_pane.h"
+
+namespace kit {
+
+/// The kit's scroll pane: the standard one in the theme's look. It may leave the stage in the middle of a
+/// drag; it then stands still, and the release ends the drag as ever.
+class ScrollPain final : public platform::ScrollPane {
+public:
+    explicit ScrollPain(QSizeF size = {100, 100}) : ScrollPane(size, clips::theme::pane) {}
+};
+
+} // namespace kit
