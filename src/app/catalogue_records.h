@@ -9,6 +9,13 @@ namespace app {
 template <class Value>
 using ById = std::map<int, Value>;
 
+/// What an optional map holds for the id; null when the map is absent or lacks it.
+template <class OptionalMap>
+auto* lookUp(OptionalMap& map, int id)
+{
+    return map && map->contains(id) ? &map->at(id) : nullptr;
+}
+
 /// A group of the materials catalogue, or one of its tabs.
 struct katalog_grupa_rekord {
     int id = 0;
@@ -20,7 +27,7 @@ struct katalog_grupa_rekord {
 /// A product, a system or a structure entry.
 struct katalog_pozycja_rekord {
     int id = 0;
-    QString nazwa;
+    QString nazwa; ///< Markup in the tree, plain text in the search lists.
     /// What a system is searched by: numbers as texts, with a decimal comma or point.
     QString grubosc, izolacyjnosc_akustyczna, dopuszczalna_wysokosc, odpornosc_ogniowa;
 };

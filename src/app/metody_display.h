@@ -22,4 +22,15 @@ void centreAcross(platform::Clip& clip, double width);
 /// Centres the clip's height in that height, on a whole unit and never above 0.
 void centreDown(platform::Clip& clip, double height);
 
+/// Puts the clips below each other, the first at 0.
+template <class Handles>
+void stackDown(const Handles& clips)
+{
+    double top = 0;
+    for (const auto& clip : clips) {
+        clip->setY(top);
+        top += clip->height();
+    }
+}
+
 } // namespace app::metody
