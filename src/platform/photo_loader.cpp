@@ -37,13 +37,14 @@ bool isWholeJpeg(QFile& file)
 
 QImage readPhoto(const QString& path)
 {
-    static const QByteArrayList rasterFormats{"jpeg", "png", "webp", "bmp", "gif", "tiff"};
+    // Not BMP or GIF: Qt takes half of such a file for a whole one.
+    static const QByteArrayList photoFormats{"jpeg", "png", "webp", "tiff"};
 
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray format = QImageReader::imageFormat(&file);
-    if (!rasterFormats.contains(format) || (format == "jpeg" && !isWholeJpeg(file)))
+    if (!photoFormats.contains(format) || (format == "jpeg" && !isWholeJpeg(file)))
         return {};
 
     QImageReader::setAllocationLimit(allocationLimitMiB);

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-/// Reads a raster image, upright as its EXIF data says. The image is null when the file is unreadable,
-/// cut short or larger than 64 megapixels.
+/// Reads a JPEG, PNG, WebP or TIFF file, upright as its EXIF data says. The image is null when the file is
+/// unreadable, cut short or larger than 64 megapixels.
 QImage readPhoto(const QString& path);
 
 /// Runs readPhoto() in the background and hands the result over on the one thread.

@@ -29,7 +29,7 @@ public:
 
     void choosePhoto(Chosen chosen) override
     {
-        choose("JPEG, PNG, WebP (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.tif *.tiff *.JPG *.JPEG *.PNG)",
+        choose("JPEG, PNG, WebP, TIFF (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.JPG *.JPEG *.PNG)",
                QStandardPaths::PicturesLocation, std::move(chosen));
     }
 
