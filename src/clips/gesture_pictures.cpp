@@ -14,7 +14,6 @@ constexpr double touchDown = 0.45; // The share of a step in which the hand trav
 
 constexpr QPointF fingertipInArt(38, 8);
 constexpr QPointF restingHand(440, 440);
-constexpr QColor lineColor = theme::rgb(0xFF0000); // As in the photo tool.
 constexpr QColor touchColor(0xFF, 0xB6, 0x27, 150);
 constexpr double pointRadius = 19;
 
@@ -60,9 +59,9 @@ void GesturePicture::drawPoints(const QPolygonF& points, bool closed)
 {
     m_drawing->clear();
     if (points.size() > 1)
-        m_drawing->drawLine(closed ? QPolygonF(points + points.mid(0, 1)) : points, lineColor, 4);
+        m_drawing->drawLine(closed ? QPolygonF(points + points.mid(0, 1)) : points, theme::measuringRed, 4);
     for (const QPointF& point : points)
-        m_drawing->drawCircle(point, pointRadius, theme::white, QPen(lineColor, 5));
+        m_drawing->drawCircle(point, pointRadius, theme::white, QPen(theme::measuringRed, 5));
 }
 
 void GesturePicture::drawHand(QPointF fingertip, bool touching)

@@ -5,7 +5,6 @@ namespace clips {
 namespace {
 constexpr QSizeF tabSize(theme::touchSize, 72);
 constexpr QSizeF toolSize(120, 70);
-constexpr double drawerOpacity = 0.94;
 constexpr double knobRadius = 17;
 constexpr double offsetCaptionHeight = 44;
 } // namespace
@@ -18,8 +17,7 @@ Drawer::Drawer(QSizeF size)
     path.arcTo(size.width() - corner, size.height() - corner, corner, corner, 0, -90);
     path.lineTo(0, size.height());
     path.closeSubpath();
-    drawPath(path, theme::deep);
-    setAlpha(drawerOpacity);
+    drawPath(path, theme::veil);
 }
 
 ShowTab::ShowTab() : Button(tabSize, Kind::OnDeep)

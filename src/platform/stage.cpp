@@ -8,6 +8,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTouchEvent>
 
@@ -21,6 +22,8 @@ namespace {
 constexpr QSize smallestWindow(240, 320);
 constexpr double wheelUnitsPerDelta = 10; // a notch is 120 units
 constexpr double zoomPerWheelUnit = 1.0015;
+// Room for a cached clip that fills a 4K screen. One that finds no room is drawn whole in every frame.
+constexpr int cacheLimitKiB = 64 * 1024;
 
 Stage* currentStage = nullptr;
 
@@ -57,6 +60,7 @@ public:
         setRenderHint(QPainter::Antialiasing);
         setMinimumSize(smallestWindow);
         setAcceptDrops(false);
+        QPixmapCache::setCacheLimit(cacheLimitKiB);
         viewport()->setMouseTracking(true);
         viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
 

@@ -137,6 +137,7 @@ void Driver::pinch(const Place& centre, double factor) const
     const QPoint after = before * factor;
     auto fingers = QTest::touchEvent(&surface(), touchScreen(), false);
     fingers.press(0, middle - before).commit();
+    frames();
     fingers.stationary(0).press(1, middle + before).commit();
     fingers.move(0, middle - after).move(1, middle + after).commit();
     fingers.release(0, middle - after).release(1, middle + after).commit();

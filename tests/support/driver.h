@@ -65,6 +65,7 @@ public:
 
     // Fingers
     void touchTap(const Place& place) const;
+    /// A frame passes before the second finger comes down. The first lands 40 to the left of the centre.
     void pinch(const Place& centre, double factor) const;
 
     // Keys

@@ -4,6 +4,7 @@
 #include "app/kalkulator/footer/footer.h"
 #include "app/kalkulator/help/help.h"
 #include "app/kalkulator/hints/hints.h"
+#include "app/kalkulator/kalkulator_img/kalkulator_img.h"
 #include "app/kalkulator/sciany/sciany.h"
 #include "app/kalkulator/startowa/startowa.h"
 #include "app/kalkulator/top/top.h"
@@ -89,7 +90,7 @@ void kalkulator::ustaw_scene()
 
     o_footer->setY(size.height() - footerHeight);
     fit(o_footer, o_help);
-    fit(o_startowa, o_wynik, o_wyrazenie, o_windows, o_sciany);
+    fit(o_startowa, o_wynik, o_wyrazenie, o_kalkulator_img, o_windows, o_sciany);
     fit(o_chmurka, o_alert, o_confirm, o_komunikat);
 
     setScale(szerokosc_sceny / size.width());
@@ -109,6 +110,7 @@ void kalkulator::uruchom(std::string_view name)
     for (const auto& layer :
          {scena_wynik, scena_startowa, scena_wyrazenie, scena_kalkulator_img, scena_windows, scena_sciany})
         metody::wyczysc_obiekt(*layer);
+    paintBeneathPhotoTool(true);
     data.aktualny_param = name;
     o_top->wylacz_wydruk();
     data.f_param = Modal::None;
@@ -192,9 +194,39 @@ void kalkulator::wylacz_hints()
     metody::wyczysc_obiekt(*scena_hints);
 }
 
+void kalkulator::uruchom_edytor_kalkulator_img(PhotoMode tryb, const std::vector<zdjecie_rekord>& k_img_tab,
+                                               const std::vector<foto_rekord>& k_img_tab_mc)
+{
+    wylacz_edytor_kalkulator_img();
+    data.f_param = Modal::PhotoTool;
+    if (create(o_kalkulator_img, "kalkulator_img"))
+        ustaw_scene();
+    scena_kalkulator_img->addChild(o_kalkulator_img);
+    paintBeneathPhotoTool(false);
+    o_kalkulator_img->ustaw_tryb(tryb);
+    o_kalkulator_img->uruchom(screen::wybor_zdjecia);
+    o_kalkulator_img->ustaw_dane_zdjecia(k_img_tab, k_img_tab_mc);
+}
+
+void kalkulator::wylacz_edytor_kalkulator_img()
+{
+    data.f_param = Modal::None;
+    metody::wyczysc_obiekt(*scena_kalkulator_img);
+    paintBeneathPhotoTool(true);
+}
+
+/// The tool hides all that lies beneath it, and a pan repaints the whole window in every frame.
+void kalkulator::paintBeneathPhotoTool(bool painted)
+{
+    for (Clip* beneath : std::initializer_list<Clip*>{mc_tlo.get(), scena_sciany.get(), scena_top.get()})
+        beneath->setAlpha(painted ? 1 : 0);
+}
+
 /// Ends a drag wherever the finger is lifted.
 void kalkulator::main_mouse_up()
 {
+    if (o_kalkulator_img)
+        o_kalkulator_img->main_mouse_up();
     if (o_drukuj)
         o_drukuj->main_mouse_up();
     if (o_sciany)

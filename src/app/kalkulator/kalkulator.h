@@ -18,6 +18,7 @@ class dysk;
 class footer;
 class help;
 class hints;
+class kalkulator_img;
 class sciany;
 class startowa;
 class top;
@@ -51,6 +52,10 @@ public:
     void uruchom_hint(int nr, bool f);
     void wylacz_hints();
 
+    void uruchom_edytor_kalkulator_img(PhotoMode tryb, const std::vector<zdjecie_rekord>& k_img_tab,
+                                       const std::vector<foto_rekord>& k_img_tab_mc);
+    void wylacz_edytor_kalkulator_img();
+
     /// The window, in pixels.
     double szerokosc_sceny = 640;
     double wysokosc_sceny = 960;
@@ -71,6 +76,7 @@ private:
 
     void windowResized();
     void main_mouse_up();
+    void paintBeneathPhotoTool(bool painted);
 
     // The report (wybrano_drukuj.cpp)
     void wybrano_drukuj();
@@ -85,6 +91,7 @@ private:
     void resultsScreenReported();
     void expressionEditorReported();
     void windowsEditorReported();
+    void photoToolReported();
     void topBarReported();
     void projectStoreReported();
     void wyczysc_kalkulacje();
@@ -128,6 +135,7 @@ private:
     Ptr<wynik> o_wynik;
     Ptr<wyrazenie> o_wyrazenie;
     Ptr<windows> o_windows;
+    Ptr<kalkulator_img> o_kalkulator_img;
     Ptr<help> o_help;
     Ptr<hints> o_hints;
     Ptr<kit::drukuj> o_drukuj;

@@ -4,6 +4,7 @@
 #include "app/kalkulator/help/help.h"
 #include "app/kalkulator/hints/hints.h"
 #include "app/kalkulator/kalkulator.h"
+#include "app/kalkulator/kalkulator_img/kalkulator_img.h"
 #include "app/kalkulator/sciany/sciany.h"
 #include "app/kalkulator/startowa/startowa.h"
 #include "app/kalkulator/top/top.h"
@@ -26,6 +27,8 @@ void kalkulator::events(const Event& event)
         expressionEditorReported();
     else if (event.from(o_windows))
         windowsEditorReported();
+    else if (event.from(o_kalkulator_img))
+        photoToolReported();
     else if (event.from(o_top))
         topBarReported();
     else if (event.from(o_hints) && o_hints->event_str == word::wylacz)
@@ -71,6 +74,9 @@ void kalkulator::wallsScreenReported()
         uruchom_edytor_wyrazen();
         o_wyrazenie->ustaw_wartosc_k(request.k);
         o_wyrazenie->ustaw_wartosc_wyrazenia(request.wyrazenie_str);
+    } else if (said == word::uruchom_edytor_kalkulator_img) {
+        const auto& request = std::get<PhotoRequest>(o_sciany->event_obj);
+        uruchom_edytor_kalkulator_img(request.tryb, request.k_img_tab, request.k_img_tab_mc);
     }
 }
 
@@ -95,6 +101,21 @@ void kalkulator::windowsEditorReported()
         wylacz_edytor_windows();
     } else if (said == word::wybrano_anuluj) {
         wylacz_edytor_windows();
+    }
+}
+
+void kalkulator::photoToolReported()
+{
+    const auto said = o_kalkulator_img->event_str;
+    if (said == word::uruchom_hint) {
+        const auto [nr, forced] = std::get<HintRequest>(o_kalkulator_img->event_obj);
+        uruchom_hint(nr, forced);
+    } else if (said == word::wybrano_ok) {
+        const auto& [k, area, measurements, photos] = std::get<PhotoAnswer>(o_kalkulator_img->event_obj);
+        o_sciany->ustaw_dane_kalkulator_img(k, area, measurements, photos);
+        wylacz_edytor_kalkulator_img();
+    } else if (said == word::wybrano_anuluj) {
+        wylacz_edytor_kalkulator_img();
     }
 }
 

@@ -29,6 +29,8 @@ inline constexpr QColor mist = rgb(0x9FCBDD); ///< Quiet text on deep.
 inline constexpr QColor red = rgb(0xC62828);
 inline constexpr QColor green = rgb(0x3E9B62);
 inline constexpr QColor brick = rgb(0xC8664A);
+inline constexpr QColor measuringRed = rgb(0xFF0000); ///< What is drawn on a photo.
+inline constexpr QColor veil(0x0B, 0x3C, 0x52, 240);  ///< Deep, for a panel that lies over a photo.
 inline constexpr QColor clear(0, 0, 0, 0);
 
 inline constexpr double stageWidth = 640; ///< Clips are drawn for the smallest stage.

@@ -29,7 +29,7 @@ class protokol_ekranu : public Base {
 public:
     /// Always one of the class's word constants; empty outside a report.
     std::string_view event_str;
-    /// Stays until the next word that carries one.
+    /// Stays until the next word that carries one, unless it was handed over.
     Payload event_obj{};
     double szerokosc_sceny;
     double wysokosc_sceny;
@@ -77,6 +77,14 @@ protected:
     {
         event_obj = std::move(payload);
         report(word);
+    }
+
+    /// As report(), for a payload that holds a photo: left in `event_obj`, it would keep that in memory.
+    void handOver(std::string_view word, Payload payload)
+    {
+        const auto keptAlive = this->weak_from_this().lock();
+        report(word, std::move(payload));
+        event_obj = {};
     }
 
     /// Makes the clips buttons: each takes the pointer as a whole, and its clicks go to events().

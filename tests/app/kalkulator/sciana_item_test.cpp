@@ -112,12 +112,13 @@ TEST_F(WallForm, AsksForThePhotoToolInTheModeOfTheButton)
     screen->fitTo(640, 1136);
     screen->dodaj_nowa_sciane();
     screen->ustaw_dane_kalkulator_img(0, 30, measurements, photos);
+    PhotoRequest request;
+    screen->listen("asked", &user, [&] { request = std::get<PhotoRequest>(screen->event_obj); });
 
     for (const auto& [button, mode] : {std::pair{"bare/bt_area_img_simple", PhotoMode::Rectangle},
                                        {"bare/bt_area_img", PhotoMode::Marker}}) {
         user.tap(button);
-        EXPECT_THAT(std::get<PhotoRequest>(screen->event_obj),
-                    testing::FieldsAre(mode, measurements, photos));
+        EXPECT_THAT(request, testing::FieldsAre(mode, measurements, photos));
     }
 }
 

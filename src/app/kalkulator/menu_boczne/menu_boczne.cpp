@@ -88,7 +88,7 @@ void menu_boczne::ustaw_narzedzie(int nr)
 
 void menu_boczne::ustaw_tryb(std::string_view mode)
 {
-    const double alpha = mode == "obrys" ? 1 : dimmedAlpha;
+    const double alpha = mode == step::obrys ? 1 : dimmedAlpha;
     mc_in->bt_move->setAlpha(alpha);
     mc_in->bt_delete->setAlpha(alpha);
 }

@@ -13,6 +13,12 @@ inline constexpr std::string_view reset_skali = "reset_skali";
 inline constexpr std::string_view zmiana_offset = "zmiana_offset"; ///< With OffsetChoice.
 } // namespace word
 
+/// The steps of a measurement: placing the reference's corners, and drawing the outline.
+namespace step {
+inline constexpr std::string_view znacznik = "znacznik";
+inline constexpr std::string_view obrys = "obrys";
+} // namespace step
+
 struct ToolChoice {
     static constexpr int addOrMove = 0;
     static constexpr int remove = 1;

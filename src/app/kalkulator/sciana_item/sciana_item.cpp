@@ -122,7 +122,7 @@ void sciana_item::areaTyped()
 void sciana_item::askForEditor(std::string_view word, WallFormPayload request)
 {
     ustaw_focus();
-    report(word, std::move(request));
+    handOver(word, std::move(request));
 }
 
 void sciana_item::askForPhotoTool(PhotoMode mode)
@@ -135,7 +135,7 @@ void sciana_item::accept()
 {
     const double net = m_wall.powierzchnia_calc.value_or(0);
     if (net > 0 && std::isfinite(net))
-        report(word::wybrano_ok, AcceptedWall{k, m_wall});
+        handOver(word::wybrano_ok, AcceptedWall{k, m_wall});
     else
         alert_connection::set_alert(lang.txt[64], lang.txt[65]); // Area must be greater than 0
 }

@@ -174,7 +174,7 @@ void sciany::formReported()
     } else if (said == word::uruchom_edytor_wyrazenia) {
         report(said, std::get<WallExpression>(payload));
     } else if (said == word::uruchom_edytor_kalkulator_img) {
-        report(said, PhotoRequest(std::get<WallPhotoRequest>(payload)));
+        handOver(said, PhotoRequest(std::get<WallPhotoRequest>(payload)));
     } else if (said == word::wybrano_ok) {
         const auto& [k, wall] = std::get<AcceptedWall>(payload);
         storeWall(k, wall);
@@ -226,6 +226,8 @@ void sciany::rebuild()
     mem_k.reset();
     metody::wyczysc_obiekt(*m_list);
     metody::wyczysc_obiekt(*mc_sciany);
+    if (m_form)
+        m_form->ustaw_k_img_tab_mc({}); // A closed form must not keep a deleted wall's photo in memory.
 
     const auto open = openWall(*dane_arr);
     double total = 0;
