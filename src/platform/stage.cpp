@@ -1,5 +1,6 @@
 #include "platform/stage.h"
 
+#include "platform/controls/scroll_pane.h"
 #include "platform/controls/text_input.h"
 #include "platform/pictures.h"
 #include "platform/pointer.h"
@@ -38,6 +39,20 @@ void collectReachableInputs(Clip& clip, std::vector<TextInput*>& inputs)
         inputs.push_back(input);
     for (const auto& child : clip.children())
         collectReachableInputs(*child, inputs);
+}
+
+/// Scrolls every pane that the clip lies in to where it shows.
+void scrollIntoView(const Clip& clip)
+{
+    for (Clip* ancestor = clip.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (auto* pane = dynamic_cast<ScrollPane*>(ancestor))
+            pane->reveal(clip);
+    }
+}
+
+bool isPress(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
 }
 
 } // namespace
@@ -122,6 +137,9 @@ protected:
             return true;
         case QEvent::InputMethod:
             return !focusTakesKeys() || QGraphicsView::event(event);
+        case QEvent::WindowDeactivate:
+            abandonPress();
+            return QGraphicsView::event(event);
         default:
             return QGraphicsView::event(event);
         }
@@ -135,19 +153,31 @@ protected:
     }
 
 private:
+    /// The latest press has the pointer, whether the mouse made it or a finger.
     void mouseChanged(const QMouseEvent& event)
     {
-        if (event.type() == QEvent::MouseMove || event.button() == Qt::LeftButton)
+        const bool moved = event.type() == QEvent::MouseMove;
+        if (isPress(event.type()) && event.button() == Qt::LeftButton)
+            m_finger.reset();
+        if (m_finger)
+            return;
+        // The button came up while another window had the mouse.
+        if (moved && !event.buttons().testFlag(Qt::LeftButton))
+            pointer.cancel();
+        if (moved || event.button() == Qt::LeftButton)
             pointerChanged(event.type(), event.position(), event.modifiers());
         showCursorFor(pointer.targetAt(event.position()).get());
     }
 
     void pointerChanged(QEvent::Type type, QPointF position, Qt::KeyboardModifiers modifiers = {})
     {
-        const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-        if (pressed)
+        const bool pressed = isPress(type);
+        if (pressed) {
+            pointer.cancel();
             m_stage.setFocus(dynamic_cast<TextInput*>(pointer.targetAt(position).get()));
-        if (const auto input = focus.lock(); input && (pressed || pointer.isDown()))
+            m_pressedInput = focus;
+        }
+        if (const auto input = m_pressedInput.lock(); input && (pressed || pointer.isDown()))
             input->pointerChanged(type, position, modifiers);
 
         if (pressed)
@@ -163,21 +193,15 @@ private:
     {
         const auto& fingers = event.points();
         if (event.type() == QEvent::TouchCancel || fingers.isEmpty()) {
-            pointer.cancel();
-            pointer.leave();
+            abandonPress();
             return;
         }
         if (event.type() == QEvent::TouchBegin) {
             m_finger = fingers[0].id();
             pointerChanged(QEvent::MouseButtonPress, fingers[0].position());
         }
-        if (fingers.size() >= 2 && pointer.gestures) {
-            pointer.cancel();
-            const QLineF span(fingers[0].position(), fingers[1].position());
-            if (!event.touchPointStates().testAnyFlags({QEventPoint::Pressed, QEventPoint::Released}))
-                pointer.pinch(span.center(), span.length() / m_fingerSpan);
-            m_fingerSpan = span.length();
-        }
+        if (fingers.size() >= 2 && pointer.gestures)
+            followPinch(event);
         for (const auto& finger : fingers) {
             if (finger.id() != m_finger || !pointer.isDown())
                 continue;
@@ -186,6 +210,31 @@ private:
             else if (finger.state() == QEventPoint::Released)
                 pointerChanged(QEvent::MouseButtonRelease, finger.position());
         }
+        if (event.type() == QEvent::TouchEnd && m_finger)
+            abandonPress();
+        pointer.leave();
+    }
+
+    /// The first two fingers that are down. When one comes or goes the pair may be another, so the span is
+    /// only noted.
+    void followPinch(const QTouchEvent& event)
+    {
+        pointer.cancel();
+        auto down = event.points();
+        down.removeIf([](const QEventPoint& finger) { return finger.state() == QEventPoint::Released; });
+        if (down.size() < 2)
+            return;
+        const QLineF span(down[0].position(), down[1].position());
+        if (!event.touchPointStates().testAnyFlags({QEventPoint::Pressed, QEventPoint::Released}))
+            pointer.pinch(span.center(), span.length() / m_fingerSpan);
+        m_fingerSpan = span.length();
+    }
+
+    /// Ends a press whose release is not going to come.
+    void abandonPress()
+    {
+        m_finger.reset();
+        pointer.cancel();
         pointer.leave();
     }
 
@@ -202,10 +251,13 @@ private:
     {
         const int key = event.key();
         const bool back = key == Qt::Key_Escape || key == Qt::Key_Back;
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
             moveFocus(key == Qt::Key_Tab);
-        else if (!back && focusTakesKeys())
+        } else if (!back && focusTakesKeys()) {
+            if (!event.text().isEmpty())
+                scrollIntoView(*m_stage.focus());
             QApplication::sendEvent(&m_scene, &event);
+        }
         if (!event.isAutoRepeat())
             m_stage.deliver(
                 {.type = event::keyDown, .target = &m_stage, .key = back ? Key::Back : Key::Other});
@@ -234,6 +286,7 @@ private:
             next = inputs.begin();
         m_stage.setFocus(*next);
         (*next)->selectAll();
+        scrollIntoView(**next);
     }
 
     void showCursorFor(const Clip* target)
@@ -249,7 +302,8 @@ private:
 
     Stage& m_stage;
     QGraphicsScene m_scene;
-    int m_finger = 0;
+    std::weak_ptr<TextInput> m_pressedInput; ///< Where a drag selects text.
+    std::optional<int> m_finger;             ///< The one that has the pointer.
     double m_fingerSpan = 0;
 };
 

@@ -1,6 +1,10 @@
 #include "platform/shapes.h"
 #include "support/driver.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 using namespace platform;
@@ -18,6 +22,19 @@ struct PointerTest : testing::Test {
                 last = event;
             });
         }
+    }
+    void logReleases(Clip& clip)
+    {
+        clip.listen(event::release, &user, [this](const Event& event) {
+            heard.push_back(event.cancelled ? "cancelled" : "lifted");
+        });
+    }
+    QWidget* surface() const { return static_cast<QAbstractScrollArea&>(user.stage->window()).viewport(); }
+    QTest::QTouchEventWidgetSequence fingers() const { return QTest::touchEvent(surface(), screen(), false); }
+    static QPointingDevice* screen()
+    {
+        static QPointingDevice* device = QTest::createTouchDevice();
+        return device;
     }
     std::vector<std::string> taken() { return std::exchange(heard, {}); }
 
@@ -113,8 +130,7 @@ TEST_F(PointerTest, ASecondFingerCancelsThePressAndPinches)
 {
     user.stage->enableGestures();
     log(*left, {event::click, event::pinch, event::wheel});
-    left->listen(event::release, &user,
-                 [&](const Event& event) { heard.push_back(event.cancelled ? "cancelled" : "lifted"); });
+    logReleases(*left);
 
     user.pinch(left, 2);
     EXPECT_THAT(taken(), ElementsAre("cancelled", "left pinch"));
@@ -126,4 +142,65 @@ TEST_F(PointerTest, ASecondFingerCancelsThePressAndPinches)
     user.wheel(left, 1);
     EXPECT_GT(last.wheelDelta, 0);
     EXPECT_THAT(taken(), ElementsAre("left pinch", "left wheel"));
+}
+
+TEST_F(PointerTest, APressWhoseReleaseIsLostIsCancelledOnce)
+{
+    log(*left, {event::click});
+    logReleases(*left);
+    const QPointF beside(400, 100);
+    QEvent deactivation(QEvent::WindowDeactivate);
+    QMouseEvent buttonlessMove(QEvent::MouseMove, beside, beside, Qt::NoButton, Qt::NoButton, {});
+    QTouchEvent takenOver(QEvent::TouchCancel, screen());
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"another window is activated",
+         [&] { QApplication::sendEvent(&user.stage->window(), &deactivation); }},
+        {"the mouse moves with its button up", [&] { QApplication::sendEvent(surface(), &buttonlessMove); }},
+        {"the system takes over", [&] { QApplication::sendEvent(surface(), &takenOver); }},
+        {"the mouse is pressed again", [&] { user.tap(right); }},
+        {"a finger comes down", [&] { user.touchTap(right); }},
+    };
+    for (const auto& [what, happen] : cases) {
+        user.press(left);
+        happen();
+        EXPECT_THAT(taken(), ElementsAre("cancelled")) << what;
+        user.moveTo(left);
+        user.release();
+        EXPECT_THAT(taken(), ElementsAre()) << what;
+    }
+}
+
+TEST_F(PointerTest, TheMouseLeavesAFingerItsPress)
+{
+    log(*left, {event::click});
+    auto touch = fingers();
+    touch.press(0, {100, 100}).commit();
+    user.moveTo(right);
+    EXPECT_EQ(user.stage->pointerPosition(), QPointF(100, 100));
+    touch.release(0, {100, 100}).commit();
+    EXPECT_THAT(taken(), ElementsAre("left click"));
+}
+
+TEST_F(PointerTest, APinchDoesNotJumpWhenAThirdFingerTakesOver)
+{
+    user.stage->enableGestures();
+    log(*group, {event::pinch});
+    auto touch = fingers();
+    touch.press(0, {100, 100}).press(1, {110, 100}).press(2, {210, 100}).commit();
+    touch.release(0, {100, 100}).stationary(1).stationary(2).commit();
+    touch.stationary(1).move(2, {260, 100}).commit();
+    touch.release(1, {110, 100}).release(2, {260, 100}).commit();
+    EXPECT_THAT(taken(), ElementsAre("group pinch"));
+    EXPECT_DOUBLE_EQ(last.zoom, 1.5);
+}
+
+TEST_F(PointerTest, AHeldBackKeyCountsOnce)
+{
+    log(*user.stage, {event::keyDown});
+    for (const bool repeated : {false, true, true}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, {}, {}, repeated);
+        QApplication::sendEvent(&user.stage->window(), &key);
+    }
+    EXPECT_THAT(taken(), ElementsAre("stage key_down"));
+    EXPECT_EQ(last.key, Key::Back);
 }

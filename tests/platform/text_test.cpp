@@ -123,3 +123,29 @@ TEST(TextInput, MayBeDroppedByItsOwnChange)
     user.fill("input", "ab");
     EXPECT_FALSE(user.shows("input"));
 }
+
+TEST(TextInput, LosesTheFocusWhenItsPanelIsHidden)
+{
+    Driver user;
+    const auto panel = user.stage->add("panel");
+    const auto input = panel->add<clips::Input>("input", {}, 400);
+    user.fill(input, "a");
+    panel->setVisible(false);
+    panel->setVisible(true);
+    EXPECT_EQ(user.stage->focus(), nullptr);
+    user.fill(input, "b");
+    EXPECT_EQ(input->text(), "b");
+}
+
+TEST(TextInput, IsNotSelectedInByADragThatBeganElsewhere)
+{
+    Driver user;
+    const auto input = user.stage->add<clips::Input>("input", {}, 400);
+    user.fill(input, "12");
+    user.press({500, 500});
+    user.stage->setFocus(input.get());
+    user.moveTo({1, 30});
+    user.release();
+    user.type("3");
+    EXPECT_EQ(input->text(), "123");
+}

@@ -13,6 +13,7 @@ constexpr double shortestBar = 48;
 constexpr double barAlpha = 0.5;
 constexpr double dragThreshold = 5;
 constexpr double scrollPerWheelDelta = 5;
+constexpr QMarginsF roomAroundRevealed(20, 20, 20, 20);
 
 /// A scroll bar beside a view of that length, whose content reaches so much further.
 struct Bar {
@@ -81,6 +82,16 @@ void ScrollPane::setScrollPosition(QPointF position)
     m_holder->setPosition(-QPointF(std::clamp(position.x(), 0.0, limit.width()),
                                    std::clamp(position.y(), 0.0, limit.height())));
     layOutBars();
+}
+
+void ScrollPane::reveal(const Clip& clip)
+{
+    const QTransform toContent = clip.stageTransform() * m_holder->stageTransform().inverted();
+    const QRectF wanted = toContent.mapRect(clip.extent()) + roomAroundRevealed;
+    const QPointF least = wanted.bottomRight() - m_frame->extent().bottomRight();
+    // Of a clip that is larger than the view, the start shows.
+    setScrollPosition({std::min(std::max(scrollPosition().x(), least.x()), wanted.left()),
+                       std::min(std::max(scrollPosition().y(), least.y()), wanted.top())});
 }
 
 void ScrollPane::setDirections(Qt::Orientations directions)

@@ -20,6 +20,8 @@ public:
     /// How far the view is from the content's top-left corner; kept within the content.
     QPointF scrollPosition() const { return -m_holder->position(); }
     void setScrollPosition(QPointF position);
+    /// Scrolls no further than it takes to show a clip of the content, with some room around it.
+    void reveal(const Clip& clip);
 
     void setDragScrolling(bool enabled) { m_dragScrolling = enabled; }
     /// The directions in which the pane moves; both at first.

@@ -81,6 +81,11 @@ TextInput::TextInput(QSizeF size, const ControlLook& look, Lines lines)
     editor().setContextMenuPolicy(Qt::NoContextMenu);
     editor().setMinimumSize(1, 1);
     m_proxy->setWidget(&editor());
+    // The editor loses its focus when it or an ancestor is hidden, and the stage has to know.
+    QObject::connect(m_proxy.get(), &QGraphicsObject::visibleChanged, [this] {
+        if (m_focused && !showing())
+            stage().setFocus(nullptr);
+    });
     setFormat(look.text);
     layOutEditor();
 }
@@ -88,6 +93,7 @@ TextInput::TextInput(QSizeF size, const ControlLook& look, Lines lines)
 TextInput::~TextInput()
 {
     editor().blockSignals(true);
+    m_proxy->blockSignals(true);
 }
 
 QWidget& TextInput::editor() const
@@ -196,7 +202,7 @@ void TextInput::setEnabled(bool enabled)
     m_enabled = enabled;
     setInteractive(enabled);
     setAlpha(enabled ? 1 : disabledAlpha);
-    if (!enabled && onStage() && stage().focus() == this)
+    if (m_focused && !enabled)
         stage().setFocus(nullptr);
 }
 
@@ -220,7 +226,7 @@ void TextInput::setMasked(bool masked)
 
 void TextInput::stageChanged()
 {
-    if (!onStage() && stage().focus() == this)
+    if (m_focused && !onStage())
         stage().setFocus(nullptr);
 }
 

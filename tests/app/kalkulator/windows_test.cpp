@@ -161,3 +161,25 @@ TEST_F(WindowsEditor, ScrollsToANewRowAndByDragWheelAndBar)
     user.tap("bt_define_windows");
     EXPECT_EQ(topOfFirstRow(), top);
 }
+
+TEST_F(WindowsEditor, FollowsTheInputThatTakesTheKeys)
+{
+    for (int row = 1; row < 8; ++row)
+        user.tap("bt_dodaj");
+    const auto inView = [this](int row, const char* name) {
+        const auto pane = user.find("sp_windows");
+        const auto input = user.find(part(row, name));
+        return pane->extent().contains(QRectF(pane->fromStage(input->toStage({})), input->extent().size()));
+    };
+    ASSERT_FALSE(inView(0, "ti_width"));
+
+    user.key(Qt::Key_Tab);
+    EXPECT_TRUE(inView(0, "ti_width"));
+    user.key(Qt::Key_Backtab);
+    EXPECT_TRUE(inView(7, "ti_ilosc"));
+
+    user.wheel("sp_windows", 100);
+    ASSERT_FALSE(inView(7, "ti_ilosc"));
+    user.type("3");
+    EXPECT_TRUE(inView(7, "ti_ilosc"));
+}
