@@ -382,6 +382,9 @@ void Stage::setFocus(TextInput* input)
     const auto next = input && input->showing() && input->enabled()
                           ? std::static_pointer_cast<TextInput>(input->handle())
                           : nullptr;
+    // A word that an on-screen keyboard is still composing belongs to the input that is being left.
+    if (focus() && focus() != next.get())
+        QGuiApplication::inputMethod()->commit();
     const auto earlier = std::exchange(m_window->focus, next).lock();
     if (earlier && earlier != next)
         earlier->focusChanged(false);

@@ -82,8 +82,6 @@ void input::setDisabled(bool disabled)
 {
     setAlpha(disabled ? disabledAlpha : 1);
     txt->setVisible(!disabled);
-    if (disabled && onStage() && platform::stage().focus() == txt.get())
-        platform::stage().setFocus(nullptr);
 }
 
 void input::ustaw_focus(bool focused)
