@@ -30,6 +30,12 @@ QSizeF logicalStage(double windowRatio)
     return {metody::round(smallest.height() * windowRatio), smallest.height()};
 }
 
+void closeModal(Clip& layer)
+{
+    data.f_param = Modal::None;
+    metody::wyczysc_obiekt(layer);
+}
+
 } // namespace
 
 kalkulator::kalkulator()
@@ -105,7 +111,7 @@ void kalkulator::ustaw_lang()
         o_sciany->ustaw_lang();
 }
 
-void kalkulator::uruchom(std::string_view name)
+void kalkulator::uruchom(std::string_view name, const QVariantMap& /*parameters*/)
 {
     for (const auto& layer :
          {scena_wynik, scena_startowa, scena_wyrazenie, scena_kalkulator_img, scena_windows, scena_sciany})
@@ -136,46 +142,40 @@ void kalkulator::uruchom_edytor_wyrazen()
 {
     wylacz_edytor_wyrazen();
     data.f_param = Modal::Expression;
-    if (create(o_wyrazenie, "wyrazenie"))
-        ustaw_scene();
+    createLaidOut(o_wyrazenie, "wyrazenie");
     o_wyrazenie->ustaw_focus();
     scena_wyrazenie->addChild(o_wyrazenie);
 }
 
 void kalkulator::wylacz_edytor_wyrazen()
 {
-    data.f_param = Modal::None;
-    metody::wyczysc_obiekt(*scena_wyrazenie);
+    closeModal(*scena_wyrazenie);
 }
 
 void kalkulator::uruchom_edytor_windows()
 {
     wylacz_edytor_windows();
     data.f_param = Modal::Windows;
-    if (create(o_windows, "windows"))
-        ustaw_scene();
+    createLaidOut(o_windows, "windows");
     scena_windows->addChild(o_windows);
 }
 
 void kalkulator::wylacz_edytor_windows()
 {
-    data.f_param = Modal::None;
-    metody::wyczysc_obiekt(*scena_windows);
+    closeModal(*scena_windows);
 }
 
 void kalkulator::uruchom_help(int nr)
 {
     data.f_param = Modal::Help;
-    if (create(o_help, "help"))
-        ustaw_scene();
+    createLaidOut(o_help, "help");
     o_help->ustaw_strone(nr);
     scena_help->addChild(o_help);
 }
 
 void kalkulator::wylacz_help()
 {
-    data.f_param = Modal::None;
-    metody::wyczysc_obiekt(*scena_help);
+    closeModal(*scena_help);
 }
 
 void kalkulator::uruchom_hint(int nr, bool f)
@@ -183,8 +183,7 @@ void kalkulator::uruchom_hint(int nr, bool f)
     wylacz_hints();
     if (!data.pokazuj_hints && !f)
         return;
-    if (create(o_hints, "hints"))
-        ustaw_scene();
+    createLaidOut(o_hints, "hints");
     o_hints->ustaw_strone(nr);
     scena_hints->addChild(o_hints);
 }
@@ -199,8 +198,7 @@ void kalkulator::uruchom_edytor_kalkulator_img(PhotoMode tryb, const std::vector
 {
     wylacz_edytor_kalkulator_img();
     data.f_param = Modal::PhotoTool;
-    if (create(o_kalkulator_img, "kalkulator_img"))
-        ustaw_scene();
+    createLaidOut(o_kalkulator_img, "kalkulator_img");
     scena_kalkulator_img->addChild(o_kalkulator_img);
     paintBeneathPhotoTool(false);
     o_kalkulator_img->ustaw_tryb(tryb);
@@ -210,8 +208,7 @@ void kalkulator::uruchom_edytor_kalkulator_img(PhotoMode tryb, const std::vector
 
 void kalkulator::wylacz_edytor_kalkulator_img()
 {
-    data.f_param = Modal::None;
-    metody::wyczysc_obiekt(*scena_kalkulator_img);
+    closeModal(*scena_kalkulator_img);
     paintBeneathPhotoTool(true);
 }
 

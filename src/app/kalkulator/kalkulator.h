@@ -37,8 +37,8 @@ public:
     void ustaw_scene();
     void ustaw_lang();
     /// Shows the screen of that name, closing the editors and the photo tool. A name that no screen has
-    /// leaves only the top bar.
-    void uruchom(std::string_view name);
+    /// leaves only the top bar. No screen takes parameters.
+    void uruchom(std::string_view name, const QVariantMap& parameters = {});
 
     // The editors of the wall form. The router hands them their data once they are open.
     void uruchom_edytor_wyrazen();
@@ -72,6 +72,14 @@ private:
             object->setName(name);
         object->listen(object->event_name(), this, &kalkulator::events);
         return true;
+    }
+
+    /// Likewise; a new object gets the size of the stage at once.
+    template <class Hosted>
+    void createLaidOut(Ptr<Hosted>& object, const char* name)
+    {
+        if (create(object, name))
+            ustaw_scene();
     }
 
     void windowResized();
