@@ -1,0 +1,299 @@
+// Usage: screenshots FOLDER [VARIANT [WIDTHxHEIGHT]]
+// Takes a user through every screen and dialog, and saves each as FOLDER/VARIANT/WIDTHxHEIGHT/NAME.png.
+
+#include "app/kalkulator/top/top.h"
+#include "app/materialowy/tree/tree.h"
+#include "app/materialowy/wyszukiwarka/wyniki_wyszukiwania.h"
+#include "app/materialowy/wyszukiwarka/wyszukiwarka.h"
+#include "clips/sample_photo.h"
+#include "support/photo_driver.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <iostream>
+
+using namespace support;
+using app::lang;
+using app::PhotoMode;
+using Sample = clips::mc_fotka_01_temp;
+
+namespace {
+
+constexpr const char* variants[] = {"bl_en", "bl_fr", "bl_nl", "nl_en", "nl_nl"};
+constexpr QSize windows[] = {{640, 1136}, {768, 1024}, {1280, 800}};
+
+QPolygonF pixelsOf(QPolygonF places)
+{
+    for (QPointF& place : places)
+        place = Sample::project(place);
+    return places;
+}
+
+/// The sample facade as a sensor that lies on its side delivers it.
+QImage cameraFrame(QSize size)
+{
+    const auto sample = std::make_shared<Sample>();
+    const auto still = std::make_shared<platform::Bitmap>(Sample::size.toSize(), Qt::black);
+    still->draw(*sample);
+    const QImage frame = still->image()
+                             .transformed(QTransform().rotate(-90))
+                             .scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return frame.copy({{0, (frame.height() - size.height()) / 2}, size});
+}
+
+/// The program comes without a catalogue.
+void inventCatalogue()
+{
+    auto& data = app::data;
+    data.grupy_produktow_arr = {
+        {1, 0, "Walls", 0x0183B4}, {2, 0, "Roofs", 0xC8664A}, {11, 1, "Cavity walls"}, {12, 1, "Facades"}};
+    data.grupy_produktow_rel = {{1, {11, 12}}};
+    data.produkty_grupy = {{2, {{3, 1}}}, {11, {{1, 1}, {2, 2}}}, {12, {{3, 1}}}};
+    data.produkty_arr = {{1, "Mirovel Cavity Wall"}, {2, "Mirovel Cavity Batt"}, {3, "Mirovel Slab"}};
+    data.produkty_obj = {{1, 0}, {2, 1}, {3, 2}};
+    data.tree_systemy = {{1, "Stud wall, single board", "75", "42", "3", "30"},
+                         {2, "Stud wall with double boards on either side and a filled cavity", "125", "55"}};
+}
+
+/// One run of the program in one variant and window. Each step starts where the one before it ends.
+class Tour : private PhotoDriver {
+public:
+    Tour(const QString& variant, QSize window, const QString& folder)
+        : PhotoDriver(variant, window), m_folder(folder)
+    {
+        m_folder.mkpath(".");
+    }
+
+    void run()
+    {
+        wallForm();
+        photoSources();
+        measuring();
+        wallsList();
+        results();
+        report();
+        startScreen();
+        whatNoFlowOpens();
+        catalogue();
+    }
+
+private:
+    void shoot(const QString& name)
+    {
+        constexpr int settlingTime = 1500; // ms
+        wait(settlingTime);
+        saveScreenshot(m_folder.filePath(name + ".png"));
+    }
+
+    void confirm(const char* button)
+    {
+        tap(button);
+        tap("confirm/bt_tak");
+    }
+
+    void wallForm()
+    {
+        tap("sciana_item/bt_ok");
+        shoot("alert");
+        tap("alert/bt_ok");
+
+        tap("bt_area_calkulator");
+        fill("ti_wyrazenie", "8*5+8*2,5/2");
+        shoot("expression");
+        tap("wyrazenie/bt_ok");
+
+        tap("bt_define_windows");
+        fillOpening("window_item#0", "2", "120", "150");
+        tap("bt_dodaj");
+        fillOpening("window_item#1", "1", "90", "210");
+        shoot("windows");
+        tap("windows/bt_ok");
+        shoot("wall-form");
+    }
+
+    void fillOpening(const std::string& row, const char* quantity, const char* width, const char* height)
+    {
+        fill(row + "/ti_ilosc", quantity);
+        fill(row + "/ti_width", width);
+        fill(row + "/ti_height", height);
+    }
+
+    void photoSources()
+    {
+        const auto camera = cameras->plugIn({"camera"});
+        stores->write("hints", {});
+        openTool();
+        shoot("photo-choice");
+        tap("bt_aparat");
+        camera->send(cameraFrame(camera->size));
+        shoot("photo-camera");
+        tap("bt_shot");
+        shoot("photo-accept");
+        back();
+    }
+
+    void placeReference(const QRectF& reference)
+    {
+        // The wall's y runs upwards, so a rectangle's bottom is the upper side.
+        placeCorners(pixelsOf(QList{reference.bottomLeft(), reference.topLeft(), reference.topRight(),
+                                    reference.bottomRight()}));
+    }
+
+    void shootHint(const QString& name)
+    {
+        shoot(name);
+        tap("hints/bt_ok");
+    }
+
+    void measuring()
+    {
+        openTool(PhotoMode::Marker);
+        chooseSamplePhoto();
+        shootHint("hint-marker");
+        placeReference(Sample::marker);
+        shoot("photo-marker");
+        back();
+
+        openTool(PhotoMode::Rectangle);
+        chooseSamplePhoto();
+        shootHint("hint-rectangle");
+        placeReference(Sample::largeWindow);
+        fill("ti_znacznik_szerokosc", QString::number(Sample::largeWindow.width() * 100));
+        fill("ti_znacznik_wysokosc", QString::number(Sample::largeWindow.height() * 100));
+        shoot("photo-rectangle");
+
+        acceptStep();
+        shootHint("hint-outline");
+        const QPolygonF wall = pixelsOf(Sample::wall());
+        drawOutline(wall);
+        shoot("photo-outline");
+        press("vertex#3");
+        moveTo(belowPixel(wall[3]));
+        shoot("photo-magnifier");
+        release();
+        back();
+    }
+
+    void wallsList()
+    {
+        tap("sciana_item/bt_ok");
+        tap("bt_del");
+        shoot("question");
+        tap("confirm/bt_tak");
+        shoot("walls-empty");
+        for (const char* area : {"43,01", "31,5", "25,49"})
+            addWall(area);
+        shoot("walls");
+    }
+
+    void results()
+    {
+        goToParameters();
+        shoot("parameters");
+        tap("bt_dalej");
+        for (const auto& [tab, name] : {std::pair("bt_energy_saving", "results-energy"),
+                                        {"bt_cost_saving", "results-cost"},
+                                        {"bt_co2", "results-co2"},
+                                        {"bt_payback", "results-payback"}}) {
+            tap(tab);
+            shoot(name);
+        }
+    }
+
+    void report()
+    {
+        tap("bt_print");
+        shoot("preview");
+        tap("drukuj/mc_ok");
+        fill("ti_email", "customer@example.org");
+        shoot("mail");
+        kit::komunikat_connection::set_komunikat(lang.txt[5], lang.txt[116]); // Sending messages
+        shoot("wait");
+        kit::komunikat_connection::clear_komunikat();
+        tap("mail/bt_anuluj");
+        back();
+    }
+
+    void startScreen()
+    {
+        shell->uruchom(app::screen::startowa);
+        shoot("start");
+        tap("sel_jezyk");
+        shoot("start-drop-down");
+        tap("mc_rozwiniecie_tlo");
+    }
+
+    void whatNoFlowOpens()
+    {
+        shell->uruchom(app::screen::sciany);
+        for (const int page : {1, 2}) {
+            shell->uruchom_help(page);
+            shoot("help-" + QString::number(page));
+            shell->wylacz_help();
+        }
+
+        const auto bar = find<app::top>("top");
+        for (const auto& button : {bar->bt_nowa, bar->bt_otworz, bar->bt_zapisz})
+            button->setVisible(true);
+        app::data.login_user_id = 1;
+        app::data.login_user_name = "Jan Peeters";
+        bar->ustaw_login();
+        shoot("top-bar");
+    }
+
+    /// Nothing hosts the catalogue's views, so they are laid on a sheet over the shell.
+    void catalogue()
+    {
+        using clips::theme::margin;
+        inventCatalogue();
+        const QSizeF size = shell->mc_tlo->extent().size();
+        const QPointF corner((size.width() - clips::theme::contentWidth) / 2, margin);
+        shell->add<clips::Backdrop>("sheet")->setSize(size.width(), size.height());
+
+        const auto tree = shell->add<app::tree>("tree", corner, "tree_event");
+        tree->fitTo(size.width(), size.height() - 2 * margin);
+        for (const char* row : {"g_1/mc_link", "pg_11/mc_link", "p_1/mc_link"})
+            tap(row);
+        shoot("catalogue-tree");
+        shell->removeChild(*tree);
+
+        shell->add<app::wyszukiwarka>("search", corner, "search_event");
+        fill("ti_grubosc_od", "50");
+        shoot("catalogue-search");
+        tap("bt_szukaj");
+
+        const auto found = shell->add<app::wyniki_wyszukiwania>("found", {}, "found_event");
+        found->fitTo(size.width(), size.height());
+        found->wypelnij_liste();
+        shoot("catalogue-results");
+    }
+
+    QDir m_folder;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    const QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments().mid(1);
+    int tours = 0;
+    for (const QString variant : variants) {
+        for (const QSize window : windows) {
+            const QString size = QString("%1x%2").arg(window.width()).arg(window.height());
+            if (arguments.isEmpty() || arguments.value(1, variant) != variant ||
+                arguments.value(2, size) != size)
+                continue;
+            Tour(variant, window, arguments[0] + '/' + variant + '/' + size).run();
+            ++tours;
+        }
+    }
+    if (tours == 0)
+        throw std::runtime_error("Usage: screenshots FOLDER [VARIANT [WIDTHxHEIGHT]]");
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}
