@@ -174,8 +174,7 @@ private:
         const bool pressed = isPress(type);
         if (pressed) {
             pointer.cancel();
-            m_stage.setFocus(dynamic_cast<TextInput*>(pointer.targetAt(position).get()));
-            m_pressedInput = focus;
+            focusPressed(dynamic_cast<TextInput*>(pointer.targetAt(position).get()));
         }
         if (const auto input = m_pressedInput.lock(); input && (pressed || pointer.isDown()))
             input->pointerChanged(type, position, modifiers);
@@ -186,6 +185,19 @@ private:
             pointer.move(position);
         else
             pointer.release(position);
+    }
+
+    /// The press that enters a number selects it whole. With the caret left of the 0 that the input starts
+    /// with, typing 42 would give 420.
+    void focusPressed(TextInput* input)
+    {
+        const bool entering = input && input != m_stage.focus();
+        m_stage.setFocus(input);
+        m_pressedInput = focus;
+        if (entering && input->editor().inputMethodHints().testFlag(Qt::ImhFormattedNumbersOnly)) {
+            input->selectAll();
+            m_pressedInput.reset();
+        }
     }
 
     /// The first finger is the pointer. A second one makes a pinch, which lasts until all are lifted.

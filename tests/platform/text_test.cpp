@@ -149,3 +149,19 @@ TEST(TextInput, IsNotSelectedInByADragThatBeganElsewhere)
     user.type("3");
     EXPECT_EQ(input->text(), "123");
 }
+
+TEST(TextInput, ATapIntoANumberSelectsItAndTheNextOnePlacesTheCaret)
+{
+    Driver user;
+    const auto number = user.stage->add<clips::NumberInput>("number", {0, 0}, 400);
+    const auto words = user.stage->add<clips::Input>("words", {0, 100}, 400);
+    number->setText("0");
+    words->setText("a");
+    user.touchTap(number);
+    user.type("42");
+    user.tap(number);
+    user.type("5");
+    user.tap(words);
+    user.type("b");
+    EXPECT_EQ(user.texts(), QStringList({"425", "ab"}));
+}
