@@ -4,6 +4,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
 
 using namespace platform;
 using support::Driver;
@@ -164,4 +166,18 @@ TEST(TextInput, ATapIntoANumberSelectsItAndTheNextOnePlacesTheCaret)
     user.tap(words);
     user.type("b");
     EXPECT_EQ(user.texts(), QStringList({"425", "ab"}));
+}
+
+TEST(TextInput, ADoubleClickSelectsAWord)
+{
+    Driver user;
+    const auto input = user.stage->add<clips::Input>("input", {}, 400);
+    input->setText("north wall");
+    // Through the window system, which is what recognises a double click. The delay only moves the
+    // events' time stamps away from 0.
+    QWindow* window = user.stage->window().windowHandle();
+    QTest::mouseMove(window, {30, 30}, 5000);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, {30, 30});
+    user.type("south");
+    EXPECT_EQ(input->text(), "south wall");
 }

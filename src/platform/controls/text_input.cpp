@@ -24,6 +24,16 @@ Qt::Alignment alignmentOf(Align align)
     return align == Align::Left ? Qt::AlignLeft : align == Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
 }
 
+/// Making a mouse event overwrites what its device remembers of the last press. On the real mouse that
+/// would keep Qt from recognising a double click.
+const QPointingDevice* relayDevice()
+{
+    static const auto* device = new QPointingDevice("relay", 0, QInputDevice::DeviceType::Mouse,
+                                                    QPointingDevice::PointerType::Generic,
+                                                    QInputDevice::Capability::Position, 1, 1, {}, {}, qApp);
+    return device;
+}
+
 } // namespace
 
 /// Takes out of an edit what the input does not accept. Only the text that the edit added is looked at,
@@ -264,7 +274,8 @@ void TextInput::pointerChanged(QEvent::Type type, QPointF stagePosition, Qt::Key
     if (m_line) // Above or below its line the editor would select up to the end of the text.
         position.setY(m_line->height() / 2.0);
     QMouseEvent event(type, position, position, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers,
+                      relayDevice());
     QApplication::sendEvent(m_line ? m_line : m_area->viewport(), &event);
 }
 
