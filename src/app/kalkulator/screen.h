@@ -34,6 +34,12 @@ inline QString areaText(double area)
     return numberText(area) + ' ' + lang.txt[22];
 }
 
+/// A thickness with its unit: "70 mm".
+inline QString thicknessText(double thickness)
+{
+    return numberText(thickness) + ' ' + lang.txt[33];
+}
+
 /// Asks "Delete this item?". Only YES has an effect.
 inline void askToDelete(kit::Answer onYes)
 {

@@ -1,9 +1,8 @@
 #include "app/kalkulator/report/report.h"
 
 #include "app/areas.h"
+#include "app/fizykaBudowli/epd/epd_figures.h"
 #include "app/kalkulator/screen.h"
-
-#include <cmath>
 
 namespace app {
 
@@ -20,56 +19,43 @@ constexpr double labelIndent = 20;
 constexpr double labelWidth = 200;
 constexpr double valueIndent = 210;
 constexpr double smallGap = 5;
-constexpr double kilogramsPerTonne = 1000;
-constexpr int monthsPerYear = 12;
-
-/// Savings are negative and halves go up, so -12.5 is 12.
-QString savingText(const wynik_paliwa_rekord& result, double unit = 1)
-{
-    const double* value = std::get_if<double>(&result.value);
-    return numberText(value ? std::abs(metody::round(*value / unit)) : platform::notANumber);
-}
 
 QString energyText(const wynik_paliwa_rekord& result)
 {
-    return savingText(result) + ' ' + lang.txt[46] + '/' + lang.txt[79]; // kWh/year
+    return numberText(epd_figures::saving(result)) + ' ' + lang.txt[46] + '/' + lang.txt[79]; // kWh/year
 }
 
 QString costText(const wynik_paliwa_rekord& result)
 {
-    return savingText(result) + ' ' + lang.txt[47] + '/' + lang.txt[79]; // €/year
+    return numberText(epd_figures::saving(result)) + ' ' + lang.txt[47] + '/' + lang.txt[79]; // €/year
 }
 
 QString emissionText(const wynik_paliwa_rekord& result)
 {
-    return savingText(result, kilogramsPerTonne) + ' ' + lang.txt[93] + "/50 " + lang.txt[92]; // t/50 years
+    const QString unit = lang.txt[93] + "/50 " + lang.txt[92]; // t/50 years
+    return numberText(epd_figures::tonnesSaved(result)) + ' ' + unit;
 }
 
 QString paybackText(const wynik_paliwa_rekord& result)
 {
-    const auto* payback = std::get_if<okres_zwrotu_rekord>(&result.value);
-    if (!payback || *payback == okres_zwrotu_rekord{})
-        return "–"; // Never.
-    auto [years, months] = *payback;
-    if (months >= monthsPerYear) {
-        months -= monthsPerYear;
-        ++years;
-    }
-    return numberText(years) + ' ' + lang.txt[53] + ' ' + numberText(months) + ' ' + lang.txt[83];
+    const auto time = epd_figures::payback(result);
+    if (!time)
+        return epd_figures::never;
+    return numberText(time->y) + ' ' + lang.txt[53] + ' ' + numberText(time->m) + ' ' + lang.txt[83];
 }
 
 /// One of the four results: its row in the engine's list, its title in `lang.druk`, and how it reads.
 struct Block {
-    const char* symbol;
+    QLatin1String symbol;
     int title;
     QString (*valueText)(const wynik_paliwa_rekord&);
 };
 
 constexpr Block blocks[] = {
-    {"PE", 7, energyText},
-    {"PAYBACK", 8, paybackText},
-    {"COST", 9, costText},
-    {"GWP", 10, emissionText},
+    {epd_symbol::PE, 7, energyText},
+    {epd_symbol::PAYBACK, 8, paybackText},
+    {epd_symbol::COST, 9, costText},
+    {epd_symbol::GWP, 10, emissionText},
 };
 
 druk_element_rekord text(const QString& markup, double indent = 0, double width = 0)
@@ -144,7 +130,7 @@ Report buildReport(const lista_scian& walls, const QString& product, double thic
     writer.summary(lang.druk[1], areaText(sumOfAreas(walls, &sciana_rekord::powierzchnia_calc)));
     writer.summary(lang.druk[2], areaText(sumOfAreas(walls, &sciana_rekord::powierzchnia_windows)));
     writer.summary(lang.druk[3], product);
-    writer.summary(lang.druk[4], numberText(thickness) + ' ' + lang.txt[33]); // mm
+    writer.summary(lang.druk[4], thicknessText(thickness));
     writer.gap(2 * smallGap);
     writer.sectionTitle(lang.druk[5]); // Results
     for (const Block& block : blocks) {

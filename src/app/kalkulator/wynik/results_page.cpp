@@ -3,6 +3,7 @@
 #include "app/calcData/materialy_baza.h"
 #include "app/calcData/stacjeMeteorologiczne.h"
 #include "app/fizykaBudowli/epd/epd_calc.h"
+#include "app/fizykaBudowli/epd/epd_figures.h"
 #include "app/kalkulator/wynik/wynik.h"
 #include "app/style.h"
 
@@ -17,7 +18,6 @@ constexpr QColor kolor_2_1 = clips::theme::rgb(0x666666);
 constexpr QColor kolor_2_2 = clips::theme::blue;
 
 constexpr int subsidyInputStyle = 1;
-constexpr double kilogramsPerTonne = 1000;
 
 void mark(clips::Tab& tab, bool chosen, QColor captionColor, QColor chosenCaptionColor)
 {
@@ -25,26 +25,21 @@ void mark(clips::Tab& tab, bool chosen, QColor captionColor, QColor chosenCaptio
     tab.txt->setColor(chosen ? chosenCaptionColor : captionColor);
 }
 
-/// The engine's savings are negative. Rounding comes first, so -2.5 shows as 2.
-double shown(double saving)
-{
-    return std::abs(metody::round(saving));
-}
-
 QString smallPrint(const QString& unit)
 {
     return "<font size='22' color='#aaaaaa'>" + unit + "</font>";
 }
 
-QString figureText(double saving, const QString& unit)
+QString figureText(double figure, const QString& unit)
 {
-    return numberText(shown(saving)) + ' ' + smallPrint(unit);
+    return numberText(figure) + ' ' + smallPrint(unit);
 }
 
 /// Some languages have no lead-in.
 QString equivalentText(const QString& leadIn, std::optional<double> amount, const QString& unit)
 {
-    return (leadIn + ' ' + metody::formatuj_int(shown(amount.value_or(0))) + ' ' + unit).trimmed();
+    return (leadIn + ' ' + metody::formatuj_int(epd_figures::whole(amount.value_or(0))) + ' ' + unit)
+        .trimmed();
 }
 
 /// Not rounded, unlike the total of the walls screen.
@@ -178,7 +173,7 @@ void wynik::ustaw_disp(Category category, Heating heating)
         showCo2(result);
         break;
     case Category::Payback:
-        showPayback(withMonthsCarried(std::get<okres_zwrotu_rekord>(result.value)), area);
+        showPayback(result, area);
         break;
     }
     ustaw_opis_parametrow();
@@ -199,7 +194,7 @@ void wynik::showEnergy(const wynik_paliwa_rekord& result)
     auto& display = *mc_in_2->mc_disp;
     const QString years = lang.txt[53];
     display.txt_naglowek->show(lang.txt[43]);
-    display.txt_wartosc->show(figureText(std::get<double>(result.value), lang.txt[46] + '/' + lang.txt[92]));
+    display.txt_wartosc->show(figureText(epd_figures::saving(result), lang.txt[46] + '/' + lang.txt[92]));
     display.txt_info_1->show(equivalentText(lang.txt[52], result.zarowka_liczba_lat, years));
     display.txt_info_2->show(equivalentText(lang.txt[54], result.tv_liczba_lat, years));
 }
@@ -208,27 +203,29 @@ void wynik::showCost(const wynik_paliwa_rekord& result)
 {
     auto& display = *mc_in_2->mc_disp;
     display.txt_naglowek->show(lang.txt[44]);
-    display.txt_wartosc->show(figureText(std::get<double>(result.value), lang.txt[47] + '/' + lang.txt[92]));
+    display.txt_wartosc->show(figureText(epd_figures::saving(result), lang.txt[47] + '/' + lang.txt[92]));
 }
 
 void wynik::showCo2(const wynik_paliwa_rekord& result)
 {
     auto& display = *mc_in_2->mc_disp;
-    const double tonnes = std::get<double>(result.value) / kilogramsPerTonne;
     display.txt_naglowek->show(lang.txt[45]);
-    display.txt_wartosc->show(figureText(tonnes, lang.txt[50] + "/50 " + lang.txt[92]));
+    display.txt_wartosc->show(
+        figureText(epd_figures::tonnesSaved(result), lang.txt[50] + "/50 " + lang.txt[92]));
     display.txt_info_1->show(equivalentText(lang.txt[55], result.drzewa_liczba, lang.txt[56]));
     display.txt_info_2->show(equivalentText(lang.txt[57], result.samochod_km, lang.txt[58]));
 }
 
-void wynik::showPayback(okres_zwrotu_rekord time, double area)
+void wynik::showPayback(const wynik_paliwa_rekord& result, double area)
 {
-    const bool never = time == okres_zwrotu_rekord{};
+    const auto time = epd_figures::payback(result);
+    const int years = time ? time->y : 0;
+    const QString months = time ? numberText(time->m) : epd_figures::never;
     auto& display = *mc_in_2->mc_disp;
     display.txt_naglowek->show(lang.txt[84]);
-    display.txt_lat->show(numberText(time.y) + "<br>" + smallPrint(lang.txt[53]));
-    display.txt_lat->setVisible(time.y != 0);
-    display.txt_miesiecy->show((never ? "–" : numberText(time.m)) + "<br>" + smallPrint(lang.txt[83]));
+    display.txt_lat->show(numberText(years) + "<br>" + smallPrint(lang.txt[53]));
+    display.txt_lat->setVisible(years != 0);
+    display.txt_miesiecy->show(months + "<br>" + smallPrint(lang.txt[83]));
     display.txt_wyniki_powierzchnia->show(lang.txt[31] + ":<br><font size='32' color='#1C2B33'><b>" +
                                           QString::number(area, 'f', 1) + " m²</b></font>");
 }
@@ -236,7 +233,7 @@ void wynik::showPayback(okres_zwrotu_rekord time, double area)
 void wynik::ustaw_opis_parametrow()
 {
     auto& page = *mc_in_2;
-    page.txt_param_2_w->setText(numberText(data.wybrana_grubosc) + ' ' + lang.txt[33]); // mm
+    page.txt_param_2_w->setText(thicknessText(data.wybrana_grubosc));
 
     const auto stations = stacjeMeteorologiczne::listaStacjiMeteo();
     const auto* station = utils::findRecord(stations, &stacjaMeteo::id, data.wybrana_stacja_klimatyczna);

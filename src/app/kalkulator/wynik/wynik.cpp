@@ -131,7 +131,7 @@ void wynik::fillWheels()
     auto& page = *mc_in_1;
     page.sel_grubosci->removeAll();
     for (int thickness = thinnest; thickness <= thickest; thickness += thicknessStep)
-        page.sel_grubosci->addItem({double(thickness), numberText(thickness) + ' ' + lang.txt[33]}); // mm
+        page.sel_grubosci->addItem({double(thickness), thicknessText(thickness)});
 
     page.sel_stacja_klimatyczna->removeAll();
     for (const auto* station : stacjeMeteorologiczne::listaStacjiMeteo())

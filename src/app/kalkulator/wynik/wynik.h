@@ -56,7 +56,7 @@ private:
     void showEnergy(const wynik_paliwa_rekord& result);
     void showCost(const wynik_paliwa_rekord& result);
     void showCo2(const wynik_paliwa_rekord& result);
-    void showPayback(okres_zwrotu_rekord time, double area);
+    void showPayback(const wynik_paliwa_rekord& result, double area);
 
     int stan = parametersPage;
     Category wybrany_link_1 = Category::Cost;
