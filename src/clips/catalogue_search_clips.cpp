@@ -67,7 +67,7 @@ void mc_wyniki_wyszukiwania_item::pressedChanged(bool pressed)
 
 mc_wyniki_wyszukiwania_in_494::mc_wyniki_wyszukiwania_in_494()
 {
-    sp_lista->setDragScrolling(true);
+    sp_lista->scrollDrag(true);
     sp_lista->setDirections(Qt::Vertical);
 }
 

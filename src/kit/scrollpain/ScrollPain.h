@@ -10,6 +10,12 @@ namespace kit {
 class ScrollPain final : public platform::ScrollPane {
 public:
     explicit ScrollPain(QSizeF size = {100, 100}) : ScrollPane(size, clips::theme::pane) {}
+
+    void source(const platform::Ptr<Clip>& content) { setContent(content); }
+    void scrollDrag(bool enabled) { setDragScrolling(enabled); }
+    void refreshPane() { refresh(); }
+    double verticalScrollPosition() const { return scrollPosition().y(); }
+    void setVerticalScrollPosition(double y) { setScrollPosition({scrollPosition().x(), y}); }
 };
 
 } // namespace kit

@@ -53,9 +53,9 @@ Clip* emptiedContainer(const std::vector<Ptr<tree_item>>& rows, const Selection&
 tree::tree(std::string_view eventType) : protokol_ekranu(eventType)
 {
     scena_tree->setName("scena_tree");
-    sp_main->setContent(scena_tree);
+    sp_main->source(scena_tree);
     wypelnij_grupy();
-    sp_main->setDragScrolling(true);
+    sp_main->scrollDrag(true);
     sp_main->setBars({});
 }
 
@@ -94,7 +94,7 @@ void tree::ustaw_aktywna_grupe(int id)
         tab->ustaw_aktywnosc(active ? grupy_item::State::Active : grupy_item::State::Inactive);
         (active ? scena_grupy_nad : scena_grupy)->addChild(tab);
     }
-    sp_main->setScrollPosition({});
+    sp_main->setVerticalScrollPosition(0);
     if (id == productsTab || id == systemsTab) {
         wypelnij_drzewo_produktow();
         report(word::wybrano_produkty);
@@ -126,7 +126,7 @@ void tree::events(const Event& event)
 void tree::groupClicked(std::string_view eventType, RowChoice group)
 {
     // Half rebuilt, the tree is shorter than it will be, and the pane would lose its place.
-    const QPointF scrolled = sp_main->scrollPosition();
+    const double scrolled = sp_main->verticalScrollPosition();
     if (eventType == group1Event) {
         wyczysc_drzewo_produktow_2();
         openGroup1.toggle(group);
@@ -146,7 +146,7 @@ void tree::groupClicked(std::string_view eventType, RowChoice group)
         wypelnij_drzewo_produktow_4();
     }
     updateLooksBelowTop();
-    sp_main->setScrollPosition(scrolled);
+    sp_main->setVerticalScrollPosition(scrolled);
     ustaw_aktywny_element();
 }
 
@@ -253,7 +253,7 @@ void tree::ustaw_pozycje_tree()
     // may need another line once it is bold.
     for (const Rows* rows : {&items_4_arr, &items_3_arr, &items_2_arr, &items_1_arr})
         metody::stackDown(*rows);
-    sp_main->refresh();
+    sp_main->refreshPane();
 }
 
 void tree::updateLooksBelowTop()

@@ -19,7 +19,7 @@ using ResultRow = clips::mc_wyniki_wyszukiwania_item;
 wyniki_wyszukiwania::wyniki_wyszukiwania(std::string_view eventType) : protokol_ekranu(eventType)
 {
     mc_lista->setName("mc_lista");
-    mc_in->sp_lista->setContent(mc_lista);
+    mc_in->sp_lista->source(mc_lista);
     przemianuj_na_link(mc_in->bt_zamknij, mc_przywroc);
     przywroc_okno();
     ustaw_scene();
@@ -28,7 +28,7 @@ wyniki_wyszukiwania::wyniki_wyszukiwania(std::string_view eventType) : protokol_
 void wyniki_wyszukiwania::wypelnij_liste()
 {
     metody::wyczysc_obiekt(*mc_lista);
-    mc_in->sp_lista->setScrollPosition({});
+    mc_in->sp_lista->setVerticalScrollPosition(0);
     przywroc_okno();
     if (data.szukaj_rodzaj == search_kind::systems)
         wypelnij_systemy();
