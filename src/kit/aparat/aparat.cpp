@@ -106,8 +106,10 @@ void aparat::events(const Event& event)
 void aparat::shoot()
 {
     const auto photo = std::make_shared<Clip>();
-    photo->add<platform::Bitmap>("still", {}, m_picture->extent().size().toSize(), stillGround)
-        ->draw(*m_picture);
+    const auto still =
+        photo->add<platform::Bitmap>("still", {}, m_picture->extent().size().toSize(), stillGround);
+    still->draw(*m_picture);
+    still->setCached(true); // It is about to be panned.
     handOver(word::zrobiono_zdjecie, {photo});
     wylacz_kamere();
 }
