@@ -8,21 +8,22 @@
 namespace app {
 
 using namespace geometry;
+using namespace reference;
 
 namespace {
-enum PointIndex { A, H, B, W, C, D, S };
+constexpr std::size_t S = reference::count; // The centre follows the points that were given.
 } // namespace
 
 void przestrzen_3d::przekaz_punkty(const std::vector<punkt_rekord>& points)
 {
-    if (points.size() <= D) {
+    if (points.size() < reference::count) {
         m_grid1 = m_grid2 = {};
         return;
     }
-    for (int nr = A; nr <= D; ++nr)
+    for (std::size_t nr = A; nr <= D; ++nr)
         m_points[nr] = {points[nr].xx, -points[nr].yy};
 
-    const auto line = [this](int from, int to) { return lineThrough(m_points[from], m_points[to]); };
+    const auto line = [this](Point from, Point to) { return lineThrough(m_points[from], m_points[to]); };
     m_axis1 = {.side = line(A, B), .across = {line(B, C), line(A, D)}};
     m_axis2 = {.side = line(B, C), .across = {line(A, B), line(C, D)}};
     m_diagonal = line(A, C);
@@ -40,11 +41,11 @@ void przestrzen_3d::wyznacz_punkty_pomocnicze()
     placeMiddle(W, m_axis2);
 }
 
-void przestrzen_3d::placeMiddle(int nr, const Axis& axis)
+void przestrzen_3d::placeMiddle(Point nr, const Axis& axis)
 {
     const QPointF middle = zwroc_punkt_przeciecia(axis.side, axis.carrier(m_points[S]));
     m_points[nr] = {metody::round(middle.x(), 2), metody::round(middle.y(), 2)};
-    event_obj = {nr, m_points[nr].x(), -m_points[nr].y()};
+    event_obj = {int(nr), m_points[nr].x(), -m_points[nr].y()};
     event_str = word::przestaw_punkt;
     dispatch(event_param);
 }

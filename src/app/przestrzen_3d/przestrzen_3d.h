@@ -12,6 +12,12 @@ namespace word {
 inline constexpr std::string_view przestaw_punkt = "przestaw_punkt";
 } // namespace word
 
+/// The places of the reference's points in their list: the corners from the top left, counter-clockwise,
+/// and between them the middles of its height and its width.
+namespace reference {
+enum Point : std::size_t { A, H, B, W, C, D, count };
+}
+
 /// The middle of a side as the perspective shows it, in photo pixels to two decimals.
 struct SideMiddle {
     int nr = 0; ///< 1 for H on A-B, 3 for W on B-C.
@@ -51,7 +57,7 @@ public:
 
 private:
     void wyznacz_punkty_pomocnicze();
-    void placeMiddle(int nr, const geometry::Axis& axis);
+    void placeMiddle(reference::Point nr, const geometry::Axis& axis);
     double oblicz_wspolczynik_korekcji() const;
     void wyznacz_punkty_1();
     void wyznacz_punkty_2();

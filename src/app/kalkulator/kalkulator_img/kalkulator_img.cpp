@@ -67,8 +67,8 @@ void kalkulator_img::uruchom(std::string_view name)
     mc_in->setVisible(name == screen::wybor_zdjecia);
     mc_in_scena->setVisible(name == screen::scena_zdjecia);
     bt_hints->ustaw_pozycje_bt_hints();
-    if (name == screen::scena_zdjecia)
-        openFirstMeasurement();
+    if (name == screen::scena_zdjecia && hasPhoto())
+        openMeasurement();
 }
 
 void kalkulator_img::ustaw_dane_zdjecia(const std::vector<zdjecie_rekord>& k_img_tab,
@@ -78,7 +78,7 @@ void kalkulator_img::ustaw_dane_zdjecia(const std::vector<zdjecie_rekord>& k_img
     for (std::size_t index = 0; index < k_img_tab.size(); ++index)
         zdjecia_arr.push_back(
             {k_img_tab[index], index < k_img_tab_mc.size() ? k_img_tab_mc[index].mc : nullptr});
-    if (zdjecia_arr.empty() || !zdjecia_arr.front().mc)
+    if (!hasPhoto())
         return;
     uruchom(screen::scena_zdjecia);
     uruchom_tryb(step::obrys);
@@ -246,11 +246,14 @@ void kalkulator_img::przekaz_zdjecie(const Ptr<Clip>& photo)
     uruchom(screen::scena_zdjecia);
 }
 
-void kalkulator_img::openFirstMeasurement()
+bool kalkulator_img::hasPhoto() const
 {
-    if (zdjecia_arr.empty() || !zdjecia_arr.front().mc)
-        return;
-    const auto& [record, photo] = zdjecia_arr.front();
+    return i_aktywne_zdjecie < zdjecia_arr.size() && zdjecia_arr[i_aktywne_zdjecie].mc;
+}
+
+void kalkulator_img::openMeasurement()
+{
+    const auto& [record, photo] = zdjecia_arr[i_aktywne_zdjecie];
     m_editor.open(photo, record);
     mc_in_scena->mc_menu_4->ti_znacznik_szerokosc->setText(numberText(record.znacznik_szerokosc));
     mc_in_scena->mc_menu_4->ti_znacznik_wysokosc->setText(numberText(record.znacznik_wysokosc));
@@ -291,8 +294,8 @@ void kalkulator_img::stepAccepted()
 void kalkulator_img::f_akcept_zakonczenia()
 {
     uruchom(screen::wybor_zdjecia);
-    if (!zdjecia_arr.empty())
-        zdjecia_arr.front().record = m_editor.measurement();
+    if (hasPhoto())
+        zdjecia_arr[i_aktywne_zdjecie].record = m_editor.measurement();
     wybrano_ok();
 }
 

@@ -77,7 +77,8 @@ private:
     void przekaz_zdjecie(const Ptr<Clip>& photo);
 
     // Measuring it
-    void openFirstMeasurement();
+    bool hasPhoto() const;
+    void openMeasurement();
     void uruchom_tryb(std::string_view step);
     void askForHint(bool forced);
     void stepAccepted();
@@ -94,7 +95,8 @@ private:
     Ptr<kit::aparat> m_cameraView;
     Ptr<kalkulator_img_akceptacja> m_acceptView;
 
-    std::vector<Measurement> zdjecia_arr; ///< Only the first is shown and edited.
+    std::vector<Measurement> zdjecia_arr;
+    static constexpr std::size_t i_aktywne_zdjecie = 0; ///< The only one that is shown and edited.
     int k = 0;
     /// The photo that the library is to deliver is tied to this; dropping it makes a late one go unheard.
     Ptr<platform::Object> m_libraryRequest;

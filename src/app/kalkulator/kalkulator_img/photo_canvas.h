@@ -1,17 +1,12 @@
 #pragma once
 
 #include "app/kalkulator/screen.h"
+#include "app/przestrzen_3d/przestrzen_3d.h"
 #include "clips/photo_point_clips.h"
 
 #include <array>
 
 namespace app {
-
-/// The places of the reference's points in their list: the corners from the top left, counter-clockwise,
-/// and between them the middles of its height and its width.
-namespace reference {
-enum Point : std::size_t { A, H, B, W, C, D, count };
-}
 
 inline QPointF pixelOf(const punkt_rekord& point)
 {

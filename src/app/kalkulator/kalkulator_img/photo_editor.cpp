@@ -2,7 +2,6 @@
 
 #include "app/kalkulator/menu_boczne/menu_boczne.h"
 #include "app/lupa/lupa.h"
-#include "app/przestrzen_3d/przestrzen_3d.h"
 #include "clips/photo_tool_clips.h"
 #include "platform/stage.h"
 
@@ -61,10 +60,10 @@ PhotoEditor::PhotoEditor(clips::PhotoSceneClip& scene)
     platform::everyFrame(this, &PhotoEditor::enter_frame);
 }
 
-void PhotoEditor::open(const Ptr<Clip>& photo, const zdjecie_rekord& measurement)
+void PhotoEditor::open(const Ptr<Clip>& e_zdjecie, const zdjecie_rekord& measurement)
 {
     close();
-    m_canvas->mc_zdjecie->addChild(photo);
+    m_canvas->mc_zdjecie->addChild(e_zdjecie);
     setRectangleSize(measurement.znacznik_szerokosc, measurement.znacznik_wysokosc);
     e_tab_obrys = measurement.obrys;
     e_f_zamkniecia = measurement.f_zamkniecia;
@@ -76,7 +75,7 @@ void PhotoEditor::open(const Ptr<Clip>& photo, const zdjecie_rekord& measurement
 
 void PhotoEditor::close()
 {
-    m_pan.reset();
+    f_przesuwania.reset();
     m_press.reset();
     m_magnifier->wylacz_lupe();
     metody::wyczysc_obiekt(*m_canvas->mc_zdjecie);
@@ -130,7 +129,7 @@ void PhotoEditor::fitTo(QSizeF stage)
 void PhotoEditor::main_mouse_up()
 {
     m_menu->main_mouse_up();
-    if (m_press && m_press->dragging)
+    if (dragging())
         pointReleased(false);
     m_press.reset();
     photoReleased(false);
@@ -138,9 +137,9 @@ void PhotoEditor::main_mouse_up()
 
 void PhotoEditor::enter_frame()
 {
-    if (m_pan)
+    if (f_przesuwania)
         panPhoto();
-    if (m_press && m_press->dragging)
+    if (dragging())
         dragPoint();
 }
 
@@ -189,21 +188,22 @@ void PhotoEditor::pinched(const Event& event)
 
 void PhotoEditor::photoPressed()
 {
-    m_pan = {m_canvas->mc_zdjecie->position(), m_canvas->mc_zdjecie->pointer()};
+    f_przesuwania = {m_canvas->mc_zdjecie->position(), m_canvas->mc_zdjecie->pointer()};
 }
 
 void PhotoEditor::panPhoto()
 {
-    m_pan->moved = m_canvas->pointer() - m_canvas->zoomed(m_pan->grabbed) - m_pan->start;
+    f_przesuwania->moved =
+        m_canvas->pointer() - m_canvas->zoomed(f_przesuwania->grabbed) - f_przesuwania->start;
     // By whole pixels of the window, or the strips that are added to the cached photo would not line up.
     const double pixelsPerUnit = m_canvas->stageTransform().m11();
-    const QPointF pixels = (m_pan->moved * pixelsPerUnit).toPoint();
-    m_canvas->ustaw_pozycje_zdjecia(m_pan->start + pixels / pixelsPerUnit);
+    const QPointF pixels = (f_przesuwania->moved * pixelsPerUnit).toPoint();
+    m_canvas->ustaw_pozycje_zdjecia(f_przesuwania->start + pixels / pixelsPerUnit);
 }
 
 void PhotoEditor::photoReleased(bool cancelled)
 {
-    const auto pan = std::exchange(m_pan, {});
+    const auto pan = std::exchange(f_przesuwania, {});
     if (!pan || cancelled)
         return;
     const QPointF moved = pan->moved;

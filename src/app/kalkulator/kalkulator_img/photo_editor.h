@@ -10,7 +10,6 @@ namespace app {
 
 class lupa;
 class menu_boczne;
-class przestrzen_3d;
 
 /// The editing on the photo: pan and zoom, dragging the reference's corners, drawing the outline, and the
 /// lengths and the area that follow from them. It works on its own copy of one measurement, inside the
@@ -21,7 +20,7 @@ public:
     explicit PhotoEditor(clips::PhotoSceneClip& scene);
 
     /// Shows the measurement on its photo, fitted to the stage.
-    void open(const Ptr<Clip>& photo, const zdjecie_rekord& measurement);
+    void open(const Ptr<Clip>& e_zdjecie, const zdjecie_rekord& measurement);
     /// Lets go of the photo and ends what the finger was doing.
     void close();
     zdjecie_rekord measurement() const;
@@ -58,7 +57,8 @@ private:
     struct PointPress {
         Ptr<clips::mc_pkt> e_target;
         punkt_rekord before;
-        bool dragging = false; ///< Otherwise the release deletes the point or closes the outline.
+        /// A drag; otherwise the release deletes the point or closes the outline.
+        bool f_przesuwanie_punktow_sterujacych = false;
     };
 
     void enter_frame();
@@ -81,6 +81,7 @@ private:
     void zakoncz_obrys();
     punkt_rekord& recordOf(const clips::mc_pkt& point);
     bool closesOutline(const clips::mc_pkt& point) const;
+    bool dragging() const { return m_press && m_press->f_przesuwanie_punktow_sterujacych; }
     bool deleting() const { return outlining() && f_kasuj_punkt; }
     bool enclosesArea() const;
 
@@ -113,9 +114,9 @@ private:
     bool e_f_zamkniecia = false;
     double m_powierzchnia = 0;
 
-    double offset = 60;         ///< A dragged point sits this far above the finger.
-    bool f_kasuj_punkt = false; ///< The delete tool is chosen.
-    std::optional<Pan> m_pan;
+    double offset = 60;               ///< A dragged point sits this far above the finger.
+    bool f_kasuj_punkt = false;       ///< The delete tool is chosen.
+    std::optional<Pan> f_przesuwania; ///< While the photo is panned.
     std::optional<PointPress> m_press;
 };
 
