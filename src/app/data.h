@@ -32,6 +32,8 @@ struct data_registry {
     std::shared_ptr<lista_scian> dane_arr = std::make_shared<lista_scian>();
     /// What the engine gave last.
     std::optional<std::vector<wspolczynnik_epd_rekord>> print_wyniki;
+    /// Filled and handed out by `epd_data`.
+    std::vector<sprawnosc_zrodla_rekord> heatingAges;
 
     // Screens and interaction
     std::string aktualny_param;

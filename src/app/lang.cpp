@@ -21,12 +21,8 @@ Tables readTables(std::string_view set)
 {
     Tables tables;
     QMap<int, QString>* table = nullptr;
-    const auto file =
-        QString::fromUtf8(platform::readAsset("texts/" + QLatin1String(set.data(), set.size()) + ".txt"));
-    for (const QString& untrimmed : file.split('\n')) {
-        const QString line = untrimmed.trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
+    const QString file = "texts/" + QLatin1String(set.data(), set.size()) + ".txt";
+    for (const QString& line : platform::readAssetLines(file)) {
         const QString key = line.section('=', 0, 0).trimmed();
         const QString text = line.section('=', 1).trimmed();
         bool numbered = false;

@@ -19,10 +19,7 @@ std::vector<ClimateRow> readClimateTable(const QString& file)
 {
     QStringList heading;
     std::vector<ClimateRow> rows;
-    for (const QString& untrimmed : QString::fromUtf8(platform::readAsset("climate/" + file)).split('\n')) {
-        const QString line = untrimmed.trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
+    for (const QString& line : platform::readAssetLines("climate/" + file)) {
         const QStringList cells = line.split(',');
         if (heading.isEmpty())
             heading = cells;

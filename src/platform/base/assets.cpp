@@ -12,4 +12,13 @@ QByteArray readAsset(const QString& path)
     return file.readAll();
 }
 
+QStringList readAssetLines(const QString& path)
+{
+    QStringList lines = QString::fromUtf8(readAsset(path)).split('\n');
+    for (QString& line : lines)
+        line = line.trimmed();
+    lines.removeIf([](const QString& line) { return line.isEmpty() || line.startsWith('#'); });
+    return lines;
+}
+
 } // namespace platform

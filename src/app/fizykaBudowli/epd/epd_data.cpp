@@ -1,6 +1,7 @@
 #include "app/fizykaBudowli/epd/epd_data.h"
 
 #include "app/config.h"
+#include "app/data.h"
 #include "app/lang.h"
 
 namespace app::epd_data {
@@ -39,14 +40,6 @@ FactorTable factorTable(const NationalFactors& national)
     };
 }
 
-struct HeatingAge {
-    int id;
-    int labelKey; ///< In `lang.dane`.
-    double eta;
-};
-
-constexpr std::array<HeatingAge, 4> heatingAges{{{3, 2, 0.65}, {4, 3, 0.7}, {5, 4, 0.75}, {6, 5, 0.85}}};
-
 } // namespace
 
 const FactorTable& EPD_WSPOLCZYNNIKI_EMISJI_BE()
@@ -71,16 +64,18 @@ const FactorTable& EPD_WSPOLCZYNNIKI_EMISJI()
     return config.country == "nl" ? EPD_WSPOLCZYNNIKI_EMISJI_NL() : none;
 }
 
-std::vector<sprawnosc_zrodla_rekord> EFFICIENCY_OF_HEATING_SOURCE_LIST()
+const std::vector<sprawnosc_zrodla_rekord>& EFFICIENCY_OF_HEATING_SOURCE_LIST()
 {
-    std::vector<sprawnosc_zrodla_rekord> list;
-    list.reserve(heatingAges.size());
-    for (const HeatingAge& age : heatingAges)
-        list.push_back({age.id, lang.dane[age.labelKey], age.eta});
-    return list;
+    if (data.heatingAges.empty()) {
+        data.heatingAges = {{3, lang.dane[2], 0.65},
+                            {4, lang.dane[3], 0.7},
+                            {5, lang.dane[4], 0.75},
+                            {6, lang.dane[5], 0.85}};
+    }
+    return data.heatingAges;
 }
 
-std::vector<sprawnosc_zrodla_rekord> get_sprawnosci_lista(const QString&)
+const std::vector<sprawnosc_zrodla_rekord>& get_sprawnosci_lista(const QString&)
 {
     return EFFICIENCY_OF_HEATING_SOURCE_LIST();
 }
@@ -89,7 +84,8 @@ double get_eta(double id, QLatin1String fuel)
 {
     const bool burnt =
         fuel == epd_fuel::gaz_ziemny.key || fuel == epd_fuel::wegiel.key || fuel == epd_fuel::olej.key;
-    const HeatingAge* age = utils::findRecord(heatingAges, &HeatingAge::id, id);
+    const auto* age =
+        utils::findRecord(EFFICIENCY_OF_HEATING_SOURCE_LIST(), &sprawnosc_zrodla_rekord::id, id);
     return burnt && age ? age->eta : 1;
 }
 

@@ -6,13 +6,6 @@
 
 namespace app {
 
-/// An age of heating system.
-struct sprawnosc_zrodla_rekord {
-    int id = 0;
-    QString desc;
-    double eta = 1; ///< Efficiency.
-};
-
 /// The kinds of building element.
 namespace przegroda {
 inline constexpr QLatin1String sciana("sciana");         ///< Wall.
@@ -61,9 +54,9 @@ const std::vector<wspolczynnik_epd_rekord>& EPD_WSPOLCZYNNIKI_EMISJI_NL();
 /// The table of `config.country`; empty for a country that has none.
 const std::vector<wspolczynnik_epd_rekord>& EPD_WSPOLCZYNNIKI_EMISJI();
 
-/// The oldest first, labelled in the language that is live.
-std::vector<sprawnosc_zrodla_rekord> EFFICIENCY_OF_HEATING_SOURCE_LIST();
-std::vector<sprawnosc_zrodla_rekord> get_sprawnosci_lista(const QString& ignored = {});
+/// The oldest first, labelled for the whole run in the language that was live at the first use.
+const std::vector<sprawnosc_zrodla_rekord>& EFFICIENCY_OF_HEATING_SOURCE_LIST();
+const std::vector<sprawnosc_zrodla_rekord>& get_sprawnosci_lista(const QString& ignored = {});
 
 /// The efficiency of a boiler of that age; 1 for electric heating and for an unknown id or fuel.
 double get_eta(double id, QLatin1String fuel = {});

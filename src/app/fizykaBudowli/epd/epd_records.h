@@ -11,6 +11,13 @@
 
 namespace app {
 
+/// An age of heating system.
+struct sprawnosc_zrodla_rekord {
+    int id = 0;
+    QString desc;
+    double eta = 1; ///< Efficiency.
+};
+
 /// A payback time; {0, 0} means never.
 struct okres_zwrotu_rekord {
     int y = 0;

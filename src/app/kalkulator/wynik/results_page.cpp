@@ -239,7 +239,7 @@ void wynik::ustaw_opis_parametrow()
     const auto* station = utils::findRecord(stations, &stacjaMeteo::id, data.wybrana_stacja_klimatyczna);
     page.txt_param_3_w->setText(station ? (*station)->desc : QString());
 
-    const auto ages = epd_data::get_sprawnosci_lista();
+    const auto& ages = epd_data::get_sprawnosci_lista();
     const auto* age = utils::findRecord(ages, &sprawnosc_zrodla_rekord::id, data.wybrane_eta);
     page.txt_param_4_w->setText(age ? age->desc : QString());
 }

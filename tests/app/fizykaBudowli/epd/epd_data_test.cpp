@@ -4,15 +4,15 @@
 namespace app::epd_data {
 namespace {
 
-TEST(HeatingAges, AreLabelledInTheLiveLanguage)
+TEST(HeatingAges, KeepTheLanguageOfTheirFirstUse)
 {
     for (const TextSet& texts : {lang_bl_fr, lang_nl_en}) {
         lang = texts;
-        const auto ages = get_sprawnosci_lista();
+        const auto& ages = get_sprawnosci_lista();
         ASSERT_EQ(ages.size(), 4u);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(ages[i].id, 3 + i);
-            EXPECT_EQ(ages[i].desc, texts.dane[2 + i]);
+            EXPECT_EQ(ages[i].desc, lang_bl_fr.dane[2 + i]);
         }
     }
 }
