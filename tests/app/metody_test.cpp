@@ -62,6 +62,7 @@ TEST(Helpers, NameAColourOrATextureOnlyWhenItIsKnown)
 {
     EXPECT_EQ(metody::return_str_kolor(1, 7), "");
     data.kolory_arr = {{{.id = 3, .nazwa = "red"}, {.id = 7, .nazwa = "blue"}}};
+    EXPECT_EQ(metody::return_str_kolor(1, 7), "") << "no positions yet";
     data.kolory_obj = {{{3, 0}, {7, 1}, {9, 2}}};
     data.tekstury_arr = {{katalog_pozycja_rekord{.id = 7, .nazwa = "rough"}}};
     data.tekstury_obj = ById<int>{{7, 0}};

@@ -73,7 +73,7 @@ TEST(ClimateLookups, SumUpAStationsMonths)
     EXPECT_EQ(calcKlimatSd(4101, 20, 5), 2355);
     EXPECT_DOUBLE_EQ(SredniaRocznaTemperatura_calc(4102), 8.65);
     EXPECT_EQ(getMonthMinSol(4102), 12);
-    EXPECT_THAT(*getCWDaneMeteo(4101)[2], testing::FieldsAre(2, 4.9, IsNan()));
+    EXPECT_THAT(*getCWDaneMeteo(4101)[12], testing::FieldsAre(12, 4.1, IsNan()));
     EXPECT_EQ(getStacjaMeteoIndex(4103), 0);
     EXPECT_EQ(getStacjaMeteoIndex(5108), 10);
 }
