@@ -43,7 +43,7 @@ public:
 
 class HelpClip : public Frames {
 public:
-    const Ptr<Backdrop> mc_tlo = add<Backdrop>("mc_tlo", {}, theme::deep, 0.96);
+    const Ptr<Backdrop> mc_tlo = add<Backdrop>("mc_tlo", {}, theme::deep);
     const Ptr<AreasHelpPage> mc_areas = onFrames({1}, add<AreasHelpPage>("mc_areas"));
     const Ptr<ResultsHelpPage> mc_results = onFrames({2}, add<ResultsHelpPage>("mc_results"));
 };

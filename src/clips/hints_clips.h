@@ -22,7 +22,7 @@ public:
     static constexpr int outlinePage = 2;
     static constexpr int rectanglePage = 3;
 
-    const Ptr<Backdrop> mc_tlo = add<Backdrop>("mc_tlo", {}, theme::deep, 0.96);
+    const Ptr<Backdrop> mc_tlo = add<Backdrop>("mc_tlo", {}, theme::deep);
     const Ptr<Clip> mc_obr_1 = addPicture<MarkerGesture>("mc_obr_1", markerPage);
     const Ptr<Clip> mc_obr_2 = addPicture<OutlineGesture>("mc_obr_2", outlinePage);
     const Ptr<Clip> mc_obr_3 = addPicture<RectangleGesture>("mc_obr_3", rectanglePage);

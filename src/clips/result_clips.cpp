@@ -1,7 +1,5 @@
 #include "clips/result_clips.h"
 
-#include <cmath>
-
 namespace clips {
 
 namespace {
@@ -20,20 +18,6 @@ double summaryRowY(int row)
 }
 
 } // namespace
-
-FittedText::FittedText(const TextFormat& format, QSizeF room)
-    : TextField(format, room.width()), m_roomHeight(room.height())
-{
-    shrinkToFit(room);
-}
-
-void FittedText::show(const QString& markup)
-{
-    setMarkup(markup);
-    const double top = y() - m_inset;
-    m_inset = std::round((m_roomHeight - height()) / 2);
-    setY(top + m_inset);
-}
 
 FigureField::FigureField(double widest) : TextField(figureFormat)
 {

@@ -6,20 +6,6 @@
 
 namespace clips {
 
-/// Text in a room of its own: it wraps to the room's width, is set smaller when it would overflow, and is
-/// centred on the room's height.
-class FittedText : public TextField {
-public:
-    FittedText(const TextFormat& format, QSizeF room);
-
-    /// Takes markup.
-    void show(const QString& markup);
-
-private:
-    double m_roomHeight;
-    double m_inset = 0;
-};
-
 /// A large figure with its unit in small print beneath it. It keeps its right edge, and is set smaller
 /// rather than grow beyond the width.
 class FigureField : public TextField {

@@ -9,15 +9,15 @@ TileButton::TileButton(const QString& icon) : Button(tileSize, Kind::Plain, {}, 
     setCaptionMargins({12, 114, 12, 12});
 }
 
-AreaFigure::AreaFigure(Align align, double width) : TextField(theme::smallLabel.aligned(align), width)
+AreaFigure::AreaFigure(Align align, QSizeF room) : FittedText(theme::smallLabel.aligned(align), room)
 {
     setWrapping(false);
-    shrinkToFit({width, 70});
 }
 
 void AreaFigure::show(const QString& label, const QString& figure)
 {
-    setMarkup(label + ":<br><font size='30' color='" + theme::ink.name() + "'><b>" + figure + "</b></font>");
+    FittedText::show(label + ":<br><font size='30' color='" + theme::ink.name() + "'><b>" + figure +
+                     "</b></font>");
 }
 
 } // namespace clips

@@ -23,9 +23,9 @@ public:
 };
 
 /// A label above a bold figure. Both shrink when the figure is too long.
-class AreaFigure : public TextField {
+class AreaFigure : public FittedText {
 public:
-    AreaFigure(Align align, double width);
+    AreaFigure(Align align, QSizeF room);
 
     void show(const QString& label, const QString& figure);
 };
@@ -38,7 +38,7 @@ public:
 
 class WallFormBottom : public Clip {
 public:
-    const Ptr<AreaFigure> txt_ca = add<AreaFigure>("txt_ca", {0, 22}, Align::Left, 348);
+    const Ptr<AreaFigure> txt_ca = add<AreaFigure>("txt_ca", {0, 18}, Align::Left, QSizeF(348, 70));
     const Ptr<Button> bt_anuluj = add<CancelButton>("bt_anuluj", {360, 13});
     const Ptr<Button> bt_ok = add<OkButton>("bt_ok", {468, 13});
 };
@@ -55,11 +55,12 @@ public:
     const Ptr<Button> bt_area_calkulator = add<TileButton>("bt_area_calkulator", {0, 236}, "calculator");
     const Ptr<Button> bt_area_img_simple = add<TileButton>("bt_area_img_simple", {0, 456}, "rectangle");
     const Ptr<Button> bt_area_img = add<TileButton>("bt_area_img", {0, 456}, "marker");
-    const Ptr<AreaFigure> txt_wa = add<AreaFigure>("txt_wa", {0, 678}, Align::Right, theme::contentWidth);
+    const Ptr<AreaFigure> txt_wa =
+        add<AreaFigure>("txt_wa", {0, 671}, Align::Right, QSizeF(theme::contentWidth, 70));
     const Ptr<Rule> mc_line_1 = add<Rule>("mc_line_1", {theme::margin, 756});
 
     const Ptr<Button> bt_define_windows = add<TileButton>("bt_define_windows", {0, 776}, "window");
-    const Ptr<AreaFigure> txt_wda = add<AreaFigure>("txt_wda", {0, 846}, Align::Right, tileSize.width());
+    const Ptr<AreaFigure> txt_wda = add<AreaFigure>("txt_wda", {0, 776}, Align::Right, tileSize);
     const Ptr<Rule> mc_line_2 = add<Rule>("mc_line_2", {theme::margin, 996});
 
     const Ptr<WallFormBottom> mc_dol = add<WallFormBottom>("mc_dol");

@@ -22,7 +22,7 @@ public:
     const Ptr<TextField> txt_ilosc_opis = add<FittedLine>("txt_ilosc_opis", {60, 113}, theme::smallLabel, 94);
     const Ptr<NumberInput> ti_ilosc = add<NumberInput>("ti_ilosc", {160, 93}, 84);
     const Ptr<TextField> txt_2 =
-        add<FittedLine>("txt_2", {254, 113}, theme::caption.sized(20).aligned(Align::Right), 326);
+        add<FittedLine>("txt_2", {254, 113}, theme::caption.sized(22).aligned(Align::Right), 326);
 };
 
 /// The editor's content, as wide as the narrowest stage so that the scroll bar finds room in the margin.

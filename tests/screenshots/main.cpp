@@ -172,6 +172,10 @@ private:
         moveTo(belowPixel(wall[3]));
         shoot("photo-magnifier");
         release();
+        tap("bt_schowaj");
+        shoot("photo-menu-hidden");
+        tap("bt_help");
+        shootHint("hint-menu");
         back();
     }
 

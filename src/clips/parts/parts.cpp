@@ -1,5 +1,7 @@
 #include "clips/parts/parts.h"
 
+#include <cmath>
+
 namespace clips {
 
 namespace {
@@ -7,6 +9,7 @@ namespace {
 constexpr double captionPadding = 12;
 constexpr double iconInset = 20;
 constexpr double narrowestWithCaption = 140;
+constexpr double narrowestWithCentredCaption = 400;
 constexpr int longestNumber = 10;
 
 platform::ControlLook lookOf(Button::Kind kind, int textSize)
@@ -53,6 +56,20 @@ void FittedLine::setWidth(double width)
     shrinkToFit({width, theme::stageHeight});
 }
 
+FittedText::FittedText(const TextFormat& format, QSizeF room)
+    : TextField(format, room.width()), m_roomHeight(room.height())
+{
+    shrinkToFit(room);
+}
+
+void FittedText::show(const QString& markup)
+{
+    setMarkup(markup);
+    const double top = y() - m_inset;
+    m_inset = std::round((m_roomHeight - height()) / 2);
+    setY(top + m_inset);
+}
+
 Icon::Icon(const QString& name, QColor color, double size) : Art("icons/" + name + ".svg", color)
 {
     setSize(size, size);
@@ -81,8 +98,12 @@ void Button::resized()
     const double centred = (mc_tlo->width() - Icon::usualSize) / 2;
     const bool alone = mc_tlo->width() < narrowestWithCaption;
     m_icon->setPosition({alone ? centred : iconInset, (mc_tlo->height() - Icon::usualSize) / 2});
-    if (!alone)
-        setCaptionMargins({iconInset + Icon::usualSize + 4, 0, captionPadding, 0});
+    if (alone)
+        return;
+    // A wide button can spare the icon's room on both sides, and its caption lines up with its neighbours'.
+    const double iconRoom = iconInset + Icon::usualSize + 4;
+    const bool wide = mc_tlo->width() >= narrowestWithCentredCaption;
+    setCaptionMargins({iconRoom, 0, wide ? iconRoom : captionPadding, 0});
 }
 
 NumberInput::NumberInput(double width) : Input(width)

@@ -52,6 +52,20 @@ public:
     void setWidth(double width) override;
 };
 
+/// Text in a room of its own: it wraps to the room's width, is set smaller when it would overflow, and is
+/// centred on the room's height.
+class FittedText : public TextField {
+public:
+    FittedText(const TextFormat& format, QSizeF room);
+
+    /// Takes markup.
+    void show(const QString& markup);
+
+private:
+    double m_roomHeight;
+    double m_inset = 0;
+};
+
 /// A line icon of assets/icons/, by its name.
 class Icon : public Art {
 public:

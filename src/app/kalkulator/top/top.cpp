@@ -38,7 +38,8 @@ void top::ustaw_scene()
     mc_tlo->setWidth(szerokosc_sceny);
     metody::centreAcross(*mc_logo, firmLogoRoom * stretch);
 
-    double left = metody::round(buttonsLeft * stretch);
+    const double firstLeft = metody::round(buttonsLeft * stretch);
+    double left = firstLeft;
     for (const auto& button : {bt_nowa, bt_otworz, bt_zapisz}) {
         if (button->visible()) {
             button->setX(left);
@@ -49,6 +50,8 @@ void top::ustaw_scene()
 
     const double right = bt_print->visible() ? bt_print->x() : szerokosc_sceny;
     metody::centreAcross(*mc_logo_2, metody::round(firmLogoRoom * stretch) + right);
+    // On a narrow bar the project buttons take the product logo's place.
+    mc_logo_2->setVisible(left == firstLeft || left <= mc_logo_2->x());
 }
 
 void top::wlacz_wydruk()
