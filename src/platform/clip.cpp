@@ -313,7 +313,9 @@ void Clip::updateMaskShape()
 void Clip::updateItemBounds()
 {
     const QRectF painted = paintedBounds();
-    m_item->setFlag(QGraphicsItem::ItemHasNoContents, painted.isNull() && !m_mask);
+    // The flag is never set again: the scene would not wipe what such an item drew last.
+    if (!painted.isNull() || m_mask)
+        m_item->setFlag(QGraphicsItem::ItemHasNoContents, false);
     m_item->setBounds(m_mask ? m_maskShape.boundingRect() : painted);
 }
 

@@ -116,6 +116,15 @@ TEST(Clip, LooksTheSameInTheWindowAndInASnapshot)
     EXPECT_EQ(snapshot.image().pixelColor(5, 5), Qt::black);
 }
 
+TEST(Clip, LeavesNoTraceOnceItHasNothingToDraw)
+{
+    Driver user;
+    const auto box = user.stage->add<platform::Box>("box", {}, QSizeF(100, 100), platform::BoxStyle{Qt::red});
+    user.repainted();
+    box->setFill(Qt::transparent);
+    EXPECT_TRUE(user.repainted().contains(QPoint(50, 50)));
+}
+
 TEST(Clip, HasOnlyWhatChangedRepainted)
 {
     Driver user;
