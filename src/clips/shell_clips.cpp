@@ -5,7 +5,7 @@ namespace clips {
 ProjectButton::ProjectButton(const QString& icon) : Button({96, theme::touchSize}, Kind::Secondary, {}, 18)
 {
     add<Icon>("icon", {34, 6}, icon, theme::white, 28);
-    setCaptionMargins({6, 34, 6, 4});
+    setCaptionMargins({4, 34, 4, 4});
 }
 
 } // namespace clips

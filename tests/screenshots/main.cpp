@@ -1,6 +1,7 @@
 // Usage: screenshots FOLDER [VARIANT [WIDTHxHEIGHT]]
 // Takes a user through every screen and dialog, and saves each as FOLDER/VARIANT/WIDTHxHEIGHT/NAME.png.
 
+#include "app/config.h"
 #include "app/kalkulator/top/top.h"
 #include "app/materialowy/tree/tree.h"
 #include "app/materialowy/wyszukiwarka/wyniki_wyszukiwania.h"
@@ -207,6 +208,7 @@ private:
 
     void report()
     {
+        app::config.is_ipad = true; // A desktop build would print instead of opening the form.
         tap("bt_print");
         shoot("preview");
         tap("drukuj/mc_ok");

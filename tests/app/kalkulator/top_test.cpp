@@ -60,6 +60,12 @@ TEST(TopBar, CentresItsLogosInTheRoomThatThePrintButtonLeaves)
     EXPECT_EQ(bar->bt_zapisz->x(), 399);
     EXPECT_EQ(bar->bt_print->x() + bar->bt_print->width(), 822);
     EXPECT_NEAR(centreOf(*bar->mc_logo_2), (373 + bar->bt_print->x()) / 2, 0.5);
+
+    bar->bt_nowa->setVisible(true);
+    bar->ustaw_scene();
+    EXPECT_FALSE(bar->mc_logo_2->visible()) << "the buttons reach it";
+    user.resize({1280, 800});
+    EXPECT_TRUE(bar->mc_logo_2->visible());
 }
 
 TEST(TopBar, AsksBeforeItsHiddenButtonsWouldLoseWork)
