@@ -20,7 +20,7 @@ MenuPointer::MenuPointer()
 
     const double middle = tabHeight / 2;
     const auto arrow = add<Shape>("arrow");
-    arrow->drawLine(QPolygonF({{158, middle}, {84, middle}}), theme::amber, 4);
+    arrow->drawLine(QPolygonF({QPointF(158, middle), QPointF(84, middle)}), theme::amber, 4);
     arrow->drawLine(QPolygonF({{100, middle - 14}, {84, middle}, {100, middle + 14}}), theme::amber, 4);
 }
 

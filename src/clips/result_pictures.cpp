@@ -32,7 +32,7 @@ double fadeAtEnds(double way)
 /// Art that keeps its shape, and is therefore drawn only once.
 Ptr<Art> addStill(Clip& parent, const QString& name, QPointF position = {})
 {
-    const auto art = parent.add<Art>(name.toStdString(), position, "art/results/" + name + ".svg");
+    auto art = parent.add<Art>(name.toStdString(), position, "art/results/" + name + ".svg");
     art->setCached(true);
     return art;
 }
@@ -40,7 +40,7 @@ Ptr<Art> addStill(Clip& parent, const QString& name, QPointF position = {})
 /// Art that turns and grows about a pivot, which is given in the art's own coordinates.
 Ptr<Clip> addPivoted(Clip& parent, const QString& name, QPointF position, QPointF pivot)
 {
-    const auto holder = parent.add(name.toStdString(), position);
+    auto holder = parent.add(name.toStdString(), position);
     holder->add<Art>("art", -pivot, "art/results/" + name + ".svg");
     return holder;
 }

@@ -77,7 +77,7 @@ void postForm(const QUrl& address, const Fields& fields, Handlers handlers)
 void upload(const QUrl& address, const QString& path, Handlers handlers)
 {
     auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    auto* file = new QFile(path, form.get());
+    auto file = std::make_unique<QFile>(path);
     if (!QFileInfo(path).isFile() || !file->open(QIODevice::ReadOnly)) {
         if (handlers.failed)
             QTimer::singleShot(0, std::move(handlers.failed));
@@ -87,7 +87,8 @@ void upload(const QUrl& address, const QString& path, Handlers handlers)
     part.setRawHeader("Content-Disposition", R"(form-data; name="file"; filename=")" +
                                                  QUrl::toPercentEncoding(QFileInfo(path).fileName()) + '"');
     part.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
-    part.setBodyDevice(file);
+    part.setBodyDevice(file.get());
+    file.release()->setParent(form.get());
     form->append(part);
 
     QNetworkReply* reply = network().post(QNetworkRequest(address), form.get());

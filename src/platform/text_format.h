@@ -28,12 +28,6 @@ struct TextFormat {
     bool operator==(const TextFormat&) const = default;
 
     // Variations, for building one format from another.
-    constexpr TextFormat sized(int value) const { return with(&TextFormat::size, value); }
-    constexpr TextFormat colored(QColor value) const { return with(&TextFormat::color, value); }
-    constexpr TextFormat weighted(Weight value) const { return with(&TextFormat::weight, value); }
-    constexpr TextFormat aligned(Align value) const { return with(&TextFormat::align, value); }
-
-private:
     template <class T>
     constexpr TextFormat with(T TextFormat::*member, T value) const
     {
@@ -41,6 +35,10 @@ private:
         changed.*member = value;
         return changed;
     }
+    constexpr TextFormat sized(int value) const { return with(&TextFormat::size, value); }
+    constexpr TextFormat colored(QColor value) const { return with(&TextFormat::color, value); }
+    constexpr TextFormat weighted(Weight value) const { return with(&TextFormat::weight, value); }
+    constexpr TextFormat aligned(Align value) const { return with(&TextFormat::align, value); }
 };
 
 std::optional<Face> faceNamed(QStringView name);

@@ -20,7 +20,7 @@ Environment:
 
 QUrl listenAddress(const QString& text)
 {
-    const QUrl address("//" + text, QUrl::StrictMode);
+    QUrl address("//" + text, QUrl::StrictMode);
     if (!address.isValid() || address.host().isEmpty() || address.port() < 0 || !address.path().isEmpty())
         throw std::runtime_error("--listen takes HOST:PORT");
     return address;

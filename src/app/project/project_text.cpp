@@ -5,6 +5,7 @@
 
 #include <QScopeGuard>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <zlib.h>
 

@@ -8,8 +8,6 @@
 #include "kit/drukuj/page_stack.h"
 #include "platform/http.h"
 
-#include <ranges>
-
 namespace kit {
 
 using app::lang;
@@ -44,7 +42,7 @@ void drukuj::drukuj_kartki()
     if (!my_pj->start())
         return;
     mc_temp->addChild(m_pages);
-    for (const auto& layer : m_pages->contentLayers() | std::views::values)
+    for (const auto& [number, layer] : m_pages->contentLayers())
         my_pj->addPage(*layer);
     showPages();
     my_pj->send();
@@ -75,7 +73,7 @@ QByteArray drukuj::buildPdf()
 {
     o_pdf.emplace("Vantoscope");
     if (m_pages) {
-        for (const auto& layer : m_pages->contentLayers() | std::views::values) {
+        for (const auto& [number, layer] : m_pages->contentLayers()) {
             o_pdf->addPage();
             o_pdf->addLayer(*layer, pdfOffset);
         }

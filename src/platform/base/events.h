@@ -41,7 +41,7 @@ struct Event {
     std::string_view type;
     Dispatcher* target = nullptr;
     QPointF position;       ///< Of the pointer or the pinch's centre, in stage coordinates.
-    bool cancelled = false; ///< A release that is no lifted finger: the press has become a pinch.
+    bool cancelled = false; ///< A release that is no lifted finger: the press became a pinch, or was lost.
     double wheelDelta = 0;  ///< Positive towards the start of the content.
     double zoom = 1;        ///< Factor since the previous event of the same pinch.
     int swipeDirection = 0; ///< -1 to the left, +1 to the right.
@@ -128,8 +128,8 @@ private:
             const auto* known = std::any_cast<Handler>(&listener->handler);
             if (!known || listener->owner != owner || listener->alive.expired() || listener->type != type)
                 continue;
-            // Every lambda expression has a type of its own; members need comparing.
-            if constexpr (std::is_member_function_pointer_v<Handler>) {
+            // Every lambda expression has a type of its own; functions need comparing.
+            if constexpr (!std::is_class_v<Handler>) {
                 if (*known != handler)
                     continue;
             }

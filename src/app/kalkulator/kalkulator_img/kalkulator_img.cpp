@@ -25,7 +25,7 @@ constexpr double startSquareSide = 400; // photo pixels
 template <class Image, class... Arguments>
 Ptr<Clip> photoOf(Arguments&&... arguments)
 {
-    const auto photo = std::make_shared<Clip>();
+    auto photo = std::make_shared<Clip>();
     // Cached, so that a pan moves a screenful of pixels instead of scaling millions of them anew.
     photo->add<Image>("image", {}, std::forward<Arguments>(arguments)...)->setCached(true);
     return photo;
