@@ -236,8 +236,11 @@ void TextInput::setMasked(bool masked)
 
 void TextInput::stageChanged()
 {
-    if (m_focused && !onStage())
+    if (onStage())
+        return;
+    if (m_focused)
         stage().setFocus(nullptr);
+    setText(text()); // Drops the undo history, which would grow for as long as the program runs.
 }
 
 void TextInput::paintOffStage(QPainter& painter) const
