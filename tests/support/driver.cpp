@@ -124,10 +124,11 @@ void Driver::wheel(const Place& place, int notches, Qt::KeyboardModifiers modifi
     QApplication::sendEvent(&surface(), &event);
 }
 
+// Fingers go to the window itself. Qt would look for the surface on its screen, which is smaller than it.
 void Driver::touchTap(const Place& place) const
 {
-    QTest::touchEvent(&surface(), touchScreen()).press(0, place.position.toPoint());
-    QTest::touchEvent(&surface(), touchScreen()).release(0, place.position.toPoint());
+    QTest::touchEvent(&stage->window(), touchScreen()).press(0, place.position.toPoint());
+    QTest::touchEvent(&stage->window(), touchScreen()).release(0, place.position.toPoint());
 }
 
 void Driver::pinch(const Place& centre, double factor) const
@@ -135,7 +136,7 @@ void Driver::pinch(const Place& centre, double factor) const
     const QPoint middle = centre.position.toPoint();
     const QPoint before(40, 0);
     const QPoint after = before * factor;
-    auto fingers = QTest::touchEvent(&surface(), touchScreen(), false);
+    auto fingers = QTest::touchEvent(&stage->window(), touchScreen(), false);
     fingers.press(0, middle - before).commit();
     frames();
     fingers.stationary(0).press(1, middle + before).commit();

@@ -8,6 +8,12 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig";
 }
 
+/// GCC 12's leak checker can misjudge where a loaded plugin keeps its thread-local data, and crash on it.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
