@@ -16,7 +16,8 @@ using namespace support;
 namespace {
 
 #ifdef __SANITIZE_ADDRESS__
-constexpr qint64 tolerancePerRound = 16; // The sanitizer counts to the byte.
+// The sanitizer counts to the byte, but the heap takes single steps of 4 or 9 KB that do not repeat by round.
+constexpr qint64 tolerancePerRound = 192;
 #else
 // The C library also counts padding and the freed blocks that it keeps at hand, which drift by some 40 KB.
 constexpr qint64 tolerancePerRound = 512;
