@@ -1,5 +1,7 @@
 #include "platform/markup.h"
 
+#include "platform/base/entities.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -9,15 +11,6 @@ namespace platform {
 namespace {
 
 constexpr int largestSize = 500;
-
-QString unescaped(QString text)
-{
-    return text.replace("&lt;", "<")
-        .replace("&gt;", ">")
-        .replace("&quot;", "\"")
-        .replace("&apos;", "'")
-        .replace("&amp;", "&");
-}
 
 void applyFontAttributes(const QString& attributes, TextFormat& format)
 {

@@ -1,5 +1,7 @@
 #include "server/markup.h"
 
+#include "platform/base/entities.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -8,15 +10,6 @@
 namespace server {
 
 namespace {
-
-QString unescaped(QString text)
-{
-    return text.replace("&lt;", "<")
-        .replace("&gt;", ">")
-        .replace("&quot;", "\"")
-        .replace("&apos;", "'")
-        .replace("&amp;", "&");
-}
 
 /// The attributes of a font tag as CSS, since HTML would take a size on its scale from 1 to 7. Nothing
 /// when there is anything else among them.
@@ -104,13 +97,13 @@ RichText fromMarkup(const QString& markup)
     Builder builder;
     qsizetype position = 0;
     for (const auto& match : tag.globalMatch(markup)) {
-        builder.addText(unescaped(markup.sliced(position, match.capturedStart() - position)));
+        builder.addText(platform::unescaped(markup.sliced(position, match.capturedStart() - position)));
         position = match.capturedEnd();
         if (!builder.addTag(match.capturedLength(1) > 0, match.captured(2).toLower(),
                             match.captured(3).trimmed()))
             builder.addText(match.captured());
     }
-    builder.addText(unescaped(markup.sliced(position)));
+    builder.addText(platform::unescaped(markup.sliced(position)));
     return builder.finish();
 }
 
