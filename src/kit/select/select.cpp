@@ -142,6 +142,9 @@ void select::grabbed()
 {
     m_dragArea->setVisible(true);
     m_grab = m_touchColumn->pointer().y();
+    // A drag measures its speed from its own frames only: the offsets of an earlier drag would fling
+    // the wheel on a mere tap.
+    m_dragged.fill(m_offset);
     m_dragging = true;
 }
 

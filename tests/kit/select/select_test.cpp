@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace support;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -145,9 +147,41 @@ TEST_F(Wheel, APressDoesNotStopAGlide)
     user.frames();
     ASSERT_EQ(offset(), -68);
 
-    // The drag takes its speed from the earlier one, and the glide adds that to where the finger holds it.
+    // The drag measures its speed from its own frames: the finger holds the wheel where it caught it.
     user.press(middle);
-    EXPECT_THAT(offsetsOver(4), ElementsAre(-86, -84, -72, -68));
+    EXPECT_THAT(offsetsOver(4), ElementsAre(-72, -68, -68, -68));
+}
+
+TEST_F(Wheel, ATapOrAShortPressMovesItNoFurtherThanItsSnap)
+{
+    const auto flick = [&] {
+        user.press(middle);
+        holdAt({-10, -25, -40});
+        user.release();
+        offsetsOver(20);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        int frames;
+    } cases[] = {
+        {"a tap right after a flick", flick, 1},
+        {"a press of two frames after a flick", flick, 2},
+        {"a press of two frames on a wheel set from outside", [&] { wheel->setSelectedIndex(4); }, 2},
+    };
+    for (const auto& [what, before, frames] : cases) {
+        fill(11);
+        reported.clear();
+        before();
+        const double settled = offset();
+        const auto reportsBefore = reported.size();
+        user.press(middle);
+        user.frames(frames);
+        user.release();
+        offsetsOver(20);
+        EXPECT_EQ(offset(), settled) << what;
+        EXPECT_EQ(reported.size(), reportsBefore) << what;
+    }
 }
 
 TEST_F(Wheel, StaysPutWithOneItemOrNone)
