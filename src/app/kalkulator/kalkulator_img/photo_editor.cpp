@@ -193,11 +193,11 @@ void PhotoEditor::photoPressed()
 
 void PhotoEditor::panPhoto()
 {
-    f_przesuwania->moved =
+    const QPointF moved =
         m_canvas->pointer() - m_canvas->zoomed(f_przesuwania->grabbed) - f_przesuwania->start;
     // By whole pixels of the window, or the strips that are added to the cached photo would not line up.
     const double pixelsPerUnit = m_canvas->stageTransform().m11();
-    const QPointF pixels = (f_przesuwania->moved * pixelsPerUnit).toPoint();
+    const QPointF pixels = (moved * pixelsPerUnit).toPoint();
     m_canvas->ustaw_pozycje_zdjecia(f_przesuwania->start + pixels / pixelsPerUnit);
 }
 
@@ -206,7 +206,8 @@ void PhotoEditor::photoReleased(bool cancelled)
     const auto pan = std::exchange(f_przesuwania, {});
     if (!pan || cancelled)
         return;
-    const QPointF moved = pan->moved;
+    // The photo moves by whole window pixels, so a finger that barely moved may still have moved it.
+    const QPointF moved = m_canvas->mc_zdjecie->position() - pan->start;
     const bool tapped = std::abs(moved.x()) < tolerancja_clicku && std::abs(moved.y()) < tolerancja_clicku;
     if (tapped && outlining() && !e_f_zamkniecia && !f_kasuj_punkt)
         insertVertexAtPointer(e_tab_obrys.size());

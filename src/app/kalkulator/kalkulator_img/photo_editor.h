@@ -51,7 +51,6 @@ private:
     struct Pan {
         QPointF start;   ///< The photo's position at the press.
         QPointF grabbed; ///< The pixel under the finger.
-        QPointF moved;   ///< As of the last frame.
     };
 
     struct PointPress {

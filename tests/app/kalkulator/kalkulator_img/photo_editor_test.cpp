@@ -70,20 +70,42 @@ TEST_F(PhotoEditing, TapsDrawAnOutlineThatItsFirstVertexCloses)
     EXPECT_EQ(user.shownArea(), "1.5");
 }
 
-TEST_F(PhotoEditing, APanOfLessThanOneUnitIsATapAndEndsWhereverItIsReleased)
+TEST_F(PhotoEditing, APanThatMovesThePhotoLessThanOneUnitIsATap)
+{
+    // The photo moves by whole window pixels, which are 1 unit in the first window, 1.11 in the second and
+    // 0.5 in the third. The finger's travel is in window pixels.
+    const struct {
+        QSize window;
+        QPointF by;
+        bool tap;
+    } cases[] = {
+        {{640, 1136}, {0.4, -0.4}, true}, {{640, 1136}, {0.9, 0}, false}, {{640, 1136}, {0, 1}, false},
+        {{768, 1024}, {0.4, 0.4}, true},  {{768, 1024}, {0.8, 0}, false}, {{1280, 2272}, {1.3, -1.3}, true},
+        {{1280, 2272}, {0, 2.2}, false},
+    };
+    openOutline();
+    int vertices = 0;
+    for (int index = 0; const auto& [window, by, tap] : cases) {
+        user.resize(window);
+        // Along a line, so that no press lands on a vertex or an edge of the earlier taps.
+        const QPointF from = user.atPixel({400 + 50.0 * index, 600 + 110.0 * index}).position;
+        ++index;
+        user.drag(from, from + by);
+        vertices += tap;
+        EXPECT_EQ(vertexCount(), vertices) << window.width() << " by " << by.x() << ", " << by.y();
+    }
+}
+
+TEST_F(PhotoEditing, APanEndsWhereverItIsReleased)
 {
     openOutline();
-    user.drag({300, 300}, {300.9, 299.1});
-    EXPECT_EQ(vertexCount(), 1);
-    user.tap("bt_size_reset");
-    user.drag({400, 400}, {400, 401});
-    EXPECT_EQ(vertexCount(), 1);
+    user.tap({300, 300});
 
     const QPointF vertex = user.pixelUnder("vertex");
     user.drag({400, 400}, {-50, 1200});
     user.moveTo({300, 300});
     user.frames();
-    EXPECT_THAT(user.photo()->position(), IsAt(-450, 801));
+    EXPECT_THAT(user.photo()->position(), IsAt(-450, 800));
     EXPECT_THAT(user.pixelUnder("vertex"), IsAt(vertex.x(), vertex.y()));
 }
 
