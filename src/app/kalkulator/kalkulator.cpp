@@ -116,6 +116,8 @@ void kalkulator::uruchom(std::string_view name, const QVariantMap& /*parameters*
     for (const auto& layer :
          {scena_wynik, scena_startowa, scena_wyrazenie, scena_kalkulator_img, scena_windows, scena_sciany})
         metody::wyczysc_obiekt(*layer);
+    // The lists open above every screen, and one left open would choose for a screen that did not offer it.
+    kit::select_2::zamknij_rozwiniecie();
     paintBeneathPhotoTool(true);
     data.aktualny_param = name;
     o_top->wylacz_wydruk();

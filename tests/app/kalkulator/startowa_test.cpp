@@ -58,3 +58,18 @@ TEST(StartScreen, AppliesAndStoresAChoiceAtOnce)
     EXPECT_EQ(app::lang.key, "bl_en");
     EXPECT_TRUE(app::config.serwis_www.endsWith("/be-fr/product/mirovel-cavity-wall"));
 }
+
+TEST(StartScreen, ItsOpenListClosesWithoutAChoiceWhenTheScreenGoes)
+{
+    AppDriver user("bl_fr");
+    const QVariantMap stored = user.stores->read("language");
+    user.tap("sel_jezyk");
+    const Place english("mc_item#2");
+    user.back();
+    EXPECT_TRUE(user.shows("sciany"));
+    EXPECT_FALSE(user.shows("list"));
+    user.tap(english);
+    user.wait(100);
+    EXPECT_EQ(app::lang.key, "bl_fr");
+    EXPECT_EQ(user.stores->read("language"), stored);
+}
