@@ -57,6 +57,7 @@ TEST_F(DropDownTest, SelectsLooselyAndStaysShutWhileDisabledOrLocked)
 
     field->setDisabled(true);
     user.tap(field);
+    EXPECT_FALSE(user.shows("list"));
     EXPECT_EQ(field->selectedData(), 0);
     field->setDisabled(false);
     field->setLocked(true);
