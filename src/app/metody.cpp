@@ -38,6 +38,23 @@ QVariant clone(const QVariant& value)
     return QJsonDocument::fromJson(json).array().at(0).toVariant();
 }
 
+std::vector<window_rekord> clone(const std::vector<window_rekord>& openings)
+{
+    const window_rekord defaults;
+    const auto finiteOr = [](double value, double fallback) {
+        return std::isfinite(value) ? value : fallback;
+    };
+    std::vector<window_rekord> copy = openings;
+    for (window_rekord& opening : copy) {
+        opening.ilosc = finiteOr(opening.ilosc, defaults.ilosc);
+        opening.szerokosc = finiteOr(opening.szerokosc, defaults.szerokosc);
+        opening.wysokosc = finiteOr(opening.wysokosc, defaults.wysokosc);
+        if (opening.powierzchnia && !std::isfinite(*opening.powierzchnia))
+            opening.powierzchnia.reset();
+    }
+    return copy;
+}
+
 QString formatuj_int(double x)
 {
     return platform::groupDigits(decimalText(std::trunc(x)));

@@ -97,19 +97,26 @@ TEST_F(WindowsEditor, CancelAndBackLeaveTheWallItsWindows)
 
 TEST_F(WindowsEditor, ARebuildShowsWholeQuantitiesWhileTheTotalKeepsWhatWasTyped)
 {
+    // A rebuild within one opening shows what was typed; the copies made on the way out and back in drop
+    // what is not a number, so that the next opening shows the defaults.
     const struct {
-        const char *quantity, *width, *rebuilt, *total;
+        const char *quantity, *width, *rebuilt, *reopened, *total;
     } cases[] = {
-        {"1,5", "100", "1. 1 x 100 x 100 = 1 m²", "1.5 m²"},
-        {"1..", "100", "1. 0 x 100 x 100 = 0 m²", "0 m²"},
-        {"1", ",", "1. 1 x NaN x 100 = NaN m²", "0 m²"},
-        {"3000000000", "100", "1. 3000000000 x 100 x 100 = 3000000000 m²", "3000000000 m²"},
+        {"1,5", "100", "1. 1 x 100 x 100 = 1 m²", "1. 1 x 100 x 100 = 1 m²", "1.5 m²"},
+        {"1..", "100", "1. 0 x 100 x 100 = 0 m²", "1. 1 x 100 x 100 = 1 m²", "0 m²"},
+        {"1", ",", "1. 1 x NaN x 100 = NaN m²", "1. 1 x 0 x 100 = 0 m²", "0 m²"},
+        {"3000000000", "100", "1. 3000000000 x 100 x 100 = 3000000000 m²",
+         "1. 3000000000 x 100 x 100 = 3000000000 m²", "3000000000 m²"},
     };
-    for (const auto& [quantity, width, rebuilt, sum] : cases) {
+    for (const auto& [quantity, width, rebuilt, reopened, sum] : cases) {
         fillRow(0, quantity, width, "100");
+        user.tap("bt_dodaj");
+        EXPECT_EQ(rows().value(0), rebuilt);
+        user.tap("bt_usun#1");
+        user.tap("confirm/bt_tak");
         user.tap("windows/bt_ok");
         user.tap("bt_define_windows");
-        EXPECT_THAT(rows(), ElementsAre(rebuilt));
+        EXPECT_THAT(rows(), ElementsAre(reopened));
         EXPECT_EQ(total(), sum);
     }
 }

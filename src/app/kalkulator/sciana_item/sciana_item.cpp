@@ -37,7 +37,7 @@ void sciana_item::ustaw_powierzchnie(double area)
 
 void sciana_item::ustaw_windows(const std::vector<window_rekord>& windows)
 {
-    m_wall.windows_arr = windows;
+    m_wall.windows_arr = metody::clone(windows);
     oblicz_powierzchnie_koncowa();
 }
 

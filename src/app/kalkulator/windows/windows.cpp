@@ -25,7 +25,7 @@ windows::windows(std::string_view eventType) : protokol_ekranu(eventType)
 
 void windows::ustaw_windows_arr(const std::vector<window_rekord>& list)
 {
-    dane_arr = list;
+    dane_arr = metody::clone(list);
     wyswietl_elementy();
     mc_in->sp_windows->setScrollPosition({});
 }
