@@ -112,11 +112,27 @@ TEST_F(ProjectExchange, AFailureLeavesTheWallsAloneAndShowsNothing)
 TEST_F(ProjectExchange, AbsurdValuesInAFileBreakNoScreen)
 {
     addWall("20");
+    const lista_scian before = walls();
+    // Walls that neither the wall form nor the windows editor could have stored: a loss would show as a
+    // saving, and a total as Infinity.
+    for (
+        const char* stored : {
+            R"({"powierzchnia": -50, "powierzchnia_calc": -50})",
+            R"({"powierzchnia_calc": 1e308}, {"powierzchnia_calc": 1e308})",
+            R"({"powierzchnia": 20, "powierzchnia_calc": 21, "powierzchnia_windows": -1})",
+            R"({"powierzchnia_calc": 20, "windows_arr": [{"ilosc": 2, "szerokosc": -100, "wysokosc": 100}]})",
+        }) {
+        open(zakoduj_str(QString(R"({"dane_arr": [%1]})").arg(stored)).toLatin1());
+        EXPECT_EQ(walls(), before) << stored;
+        EXPECT_EQ(text("total_row"), lang.txt[31] + ": 20 m²") << stored;
+    }
+
+    // What a form could hold while it is open, and choices that the screens put right.
     goToParameters();
     back();
     open(zakoduj_str(R"({
         "wybrana_grubosc": -1e308, "wybrany_material": -5, "wybrana_stacja_klimatyczna": 1, "wybrane_eta": 99,
-        "dane_arr": [{}, {"powierzchnia_calc": 1e308}, {"powierzchnia_calc": 1e308, "powierzchnia_windows": -1e308},
+        "dane_arr": [{"powierzchnia": 12.5, "powierzchnia_calc": 12.5, "windows_arr": [{"ilosc": 1e308}]},
                      {"typ": 3, "powierzchnia": 1e308, "wyrazenie_str": "<b>((", "k_img_tab": [{"f_zamkniecia": true}],
                       "windows_arr": [{"ilosc": 1e308, "szerokosc": -1e308, "powierzchnia": -1e308}]}]})")
              .toLatin1());
@@ -127,11 +143,18 @@ TEST_F(ProjectExchange, AbsurdValuesInAFileBreakNoScreen)
     }
     tap("sciana_item/bt_anuluj");
     tap("confirm/bt_tak");
-    EXPECT_EQ(walls().size(), 4);
+    EXPECT_EQ(walls().size(), 2);
+    EXPECT_EQ(text("total_row"), lang.txt[31] + ": 12.5 m²");
+
     goToResults();
     frames(30);
+    EXPECT_EQ(text("txt_param_2_w"), "70 mm");
     tap("bt_print");
     EXPECT_EQ(app::data.f_param, Modal::PrintPreview);
+    const QStringList report = texts("pages");
+    for (const char* line : {"Wall area: 12.5 m²", "Windows and doors area: 0 m²", "Cavity width: 70 mm",
+                             "1151 kWh/year", "69 €/year", "180 €/year", "11 t/50 years"})
+        EXPECT_TRUE(report.contains(line)) << line;
 }
 
 } // namespace

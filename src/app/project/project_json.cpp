@@ -1,11 +1,13 @@
 #include "app/project/project_json.h"
 
+#include "app/areas.h"
 #include "platform/base/numbers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -175,6 +177,32 @@ struct Reader {
     }
 };
 
+/// What the wall form and the windows editor could have stored: a net area above 0 and nothing negative.
+bool couldHaveBeenStored(const sciana_rekord& wall)
+{
+    const auto negative = [](const std::optional<double>& area) { return area && *area < 0; };
+    const auto impossibleOpening = [&](const window_rekord& opening) {
+        return opening.ilosc < 0 || opening.szerokosc < 0 || opening.wysokosc < 0 ||
+               negative(opening.powierzchnia);
+    };
+    return wall.powierzchnia_calc.value_or(0) > 0 && wall.powierzchnia >= 0 &&
+           !negative(wall.powierzchnia_windows) && std::ranges::none_of(wall.windows_arr, impossibleOpening);
+}
+
+/// A file can hold walls that no form would have let through, and the screens would show a loss as a saving
+/// or a total of Infinity. Walls that are still open in a form are left to the form. The total is summed as
+/// the screens sum it, rounding on the way, which overflows a little sooner than a plain sum.
+bool storedWallsAreSound(const lista_scian& walls)
+{
+    const auto stored = [](const sciana_rekord& wall) { return wall.typ == WallState::Stored; };
+    const auto storedNetArea = [&](const sciana_rekord& wall) {
+        return stored(wall) ? wall.powierzchnia_calc : std::nullopt;
+    };
+    return std::ranges::all_of(
+               walls, [&](const auto& wall) { return !stored(wall) || couldHaveBeenStored(wall); }) &&
+           std::isfinite(sumOfAreas(walls, storedNetArea));
+}
+
 } // namespace
 
 QString projectToJson(const projekt_rekord& project)
@@ -186,7 +214,7 @@ std::optional<projekt_rekord> projectFromJson(const QString& json)
 {
     Reader reader;
     const auto project = reader.record<projekt_rekord>(QJsonDocument::fromJson(json.toUtf8()).object());
-    if (!reader.sound || !project.dane_arr)
+    if (!reader.sound || !project.dane_arr || !storedWallsAreSound(*project.dane_arr))
         return {};
     return project;
 }

@@ -99,27 +99,44 @@ TEST(ProjectJson, LooseValuesAreBroughtIntoShape)
 {
     const projekt_rekord read = projectFromJson(R"({
         "wybrana_stacja_klimatyczna": "4101", "wybrane_eta": 2.9, "wybrany_material": 1e300, "other": [],
-        "dane_arr": [{"windows_arr": null},
-                     {"typ": 7, "powierzchnia_typ": 0, "k_img_tab": [{}], "k_img_tab_mc": [1, {"mc": {}}]}]})")
+        "dane_arr": [{"windows_arr": null, "powierzchnia_calc": "2.5"},
+                     {"typ": 7, "powierzchnia_typ": 0, "powierzchnia_calc": 1, "k_img_tab": [{}],
+                      "k_img_tab_mc": [1, {"mc": {}}]}]})")
                                     .value();
     EXPECT_EQ(std::tie(read.wybrany_material, read.wybrana_stacja_klimatyczna, read.wybrane_eta),
               std::tuple(0, 4101, 2));
-    const sciana_rekord measured{.typ = WallState::Stored, .k_img_tab = {{}}, .k_img_tab_mc = {{}}};
-    EXPECT_EQ(*read.dane_arr, (lista_scian{{.typ = WallState::Stored}, measured}));
+    const sciana_rekord measured{
+        .typ = WallState::Stored, .powierzchnia_calc = 1, .k_img_tab = {{}}, .k_img_tab_mc = {{}}};
+    EXPECT_EQ(*read.dane_arr, (lista_scian{{.typ = WallState::Stored, .powierzchnia_calc = 2.5}, measured}));
 }
 
 TEST(ProjectJson, WhatIsNoProjectIsRefused)
 {
     const auto withWalls = [](const QString& walls) { return QString(R"({"dane_arr": [)" + walls + "]}"); };
-    const QString longestList = QString("{},").repeated(999) + "{}";
+    const QString wall = R"({"powierzchnia_calc": 1})";
+    const QString longestList = (wall + ',').repeated(999) + wall;
     EXPECT_TRUE(projectFromJson(withWalls(longestList)));
+    // Open walls are the form's business, and a total that a number can hold is no fault.
+    EXPECT_TRUE(projectFromJson(withWalls(R"({"typ": 1}, {"typ": 3, "powierzchnia_calc": -5})")));
+    EXPECT_TRUE(projectFromJson(withWalls(R"({"powierzchnia_calc": 1e300}, {"powierzchnia_calc": 1})")));
 
     for (const QString& json : QStringList{
              "", "[]", "{}", R"({"dane_arr": null})", R"({"dane_arr": {}})", withWalls("{}") + "x",
              withWalls("1"), withWalls("{}, null"), withWalls("[]"), withWalls(R"({"powierzchnia": "big"})"),
              withWalls(R"({"powierzchnia_calc": "Infinity"})"), withWalls(R"({"wyrazenie_str": {}})"),
              withWalls(R"({"windows_arr": [3]})"), withWalls(R"({"k_img_tab": [{"obrys": 1}]})"),
-             withWalls(longestList + ",{}"), withWalls(QString(100'000, '['))})
+             withWalls(longestList + ",{}"), withWalls(QString(100'000, '[')),
+             // What the wall form and the windows editor could never have stored.
+             withWalls("{}"), withWalls(R"({"powierzchnia_calc": 0})"),
+             withWalls(R"({"powierzchnia_calc": -50})"),
+             withWalls(R"({"powierzchnia_calc": 1, "powierzchnia": -1})"),
+             withWalls(R"({"powierzchnia_calc": 1, "powierzchnia_windows": -1})"),
+             withWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"powierzchnia": -0.5}]})"),
+             withWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{}, {"ilosc": -1}]})"),
+             withWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"szerokosc": -1}]})"),
+             withWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"wysokosc": -1}]})"),
+             withWalls(R"({"powierzchnia_calc": 1e308}, {"typ": 2, "powierzchnia_calc": 1e308})"),
+             withWalls(R"({"powierzchnia_calc": 1e308})")})
         EXPECT_FALSE(projectFromJson(json)) << json.left(80).toStdString();
 }
 
