@@ -1,3 +1,4 @@
+#include "app/fizykaBudowli/epd/epd_calc.h"
 #include "app/kalkulator/wynik/wynik.h"
 #include "support/app_driver.h"
 
@@ -28,6 +29,18 @@ void turn(Driver& user, const std::string& wheel, int items)
     user.frames(3);
     user.release();
     user.frames();
+}
+
+/// From 70 mm: it stands at 80 mm when let go, and glides on to 100 mm in the frames after.
+void flickThickness(Driver& user)
+{
+    const Place band("sel_grubosci/mc_tlo_set");
+    user.press(band);
+    for (const double distance : {0, 30, 60}) {
+        user.moveTo(band.position - QPointF(0, distance));
+        user.frames();
+    }
+    user.release();
 }
 
 /// What the report would print for gas heating, kWh a year.
@@ -118,13 +131,7 @@ TEST_F(ResultsScreen, EachWheelChangesItsChoiceAndTheResults)
 TEST_F(ResultsScreen, AWheelThatGlidesOnUpdatesTheSecondPage)
 {
     user.goToParameters();
-    const Place band("sel_grubosci/mc_tlo_set");
-    user.press(band);
-    for (const double distance : {0, 30, 60}) {
-        user.moveTo(band.position - QPointF(0, distance));
-        user.frames();
-    }
-    user.release();
+    flickThickness(user);
     user.tap("bt_dalej");
     EXPECT_EQ(user.text("txt_param_2_w"), "80 mm");
     user.frames(20);
@@ -256,5 +263,121 @@ TEST(ResultsScreenVariants, LabelsFitTheirWheelsAndLongFiguresKeepClearOfThePict
         user.tap("bt_energy_saving");
         EXPECT_GT(onStage("txt_wartosc").left(), onStage("animacja").right());
         EXPECT_NEAR(onStage("txt_wartosc").right(), onStage("txt_naglowek").right(), 0.01);
+    }
+}
+
+namespace {
+
+/// Where a user stands before the action: on the list of walls with one wall of 100 m², before the
+/// results screen exists; on one of its pages; in the payback view of page 2; or on page 2 while the
+/// thickness wheel glides on from 80 mm.
+enum class From { Walls, Parameters, Results, Payback, WheelGlidingBehindResults };
+
+void standAt(AppDriver& user, From from)
+{
+    user.addWall("100");
+    switch (from) {
+    case From::Walls:
+        break;
+    case From::Parameters:
+        user.goToParameters();
+        break;
+    case From::Results:
+        user.goToResults();
+        break;
+    case From::Payback:
+        user.goToResults();
+        user.tap("bt_payback");
+        break;
+    case From::WheelGlidingBehindResults:
+        user.goToParameters();
+        flickThickness(user);
+        user.tap("bt_dalej");
+        break;
+    }
+}
+
+using Action = std::function<void(AppDriver&)>;
+
+Action tapping(const char* path)
+{
+    return [path](AppDriver& user) { user.tap(path); };
+}
+
+/// Held at the end, after a frame for each item.
+Action dragging(const char* wheel, int items)
+{
+    return [=](AppDriver& user) {
+        const Place band(std::string(wheel) + "/mc_tlo_set");
+        user.press(band);
+        for (int item = 1; item <= items; ++item) {
+            user.moveTo(band.position - QPointF(0, 36 * item));
+            user.frames();
+        }
+    };
+}
+
+Action turning(const char* wheel)
+{
+    return [=](AppDriver& user) { turn(user, wheel, 1); };
+}
+
+/// Into an input of the payback view.
+Action typing(const char* input, const QString& text)
+{
+    return [=](AppDriver& user) {
+        user.tap(input);
+        user.type(text);
+    };
+}
+
+} // namespace
+
+TEST(ResultsScreenEngine, RunsOnceForEachChangeAndNotOtherwise)
+{
+    const std::tuple<const char*, From, Action, long> cases[] = {
+        {"building the screen", From::Walls, tapping("bt_wyniki"), 1},
+        {"showing page 2", From::Parameters, tapping("bt_dalej"), 1},
+        {"the energy tab", From::Results, tapping("bt_energy_saving"), 1},
+        {"the cost tab, already chosen", From::Results, tapping("bt_cost_saving"), 1},
+        {"the CO2 tab", From::Results, tapping("bt_co2"), 1},
+        {"the payback tab", From::Results, tapping("bt_payback"), 1},
+        {"the gas tab, already chosen", From::Results, tapping("bt_gas_heating"), 1},
+        {"the electric tab", From::Results, tapping("bt_electric_heating"), 1},
+        {"the thickness wheel turned one item and held", From::Parameters, dragging("sel_grubosci", 1), 1},
+        {"the thickness wheel dragged across three items, one a frame", From::Parameters,
+         dragging("sel_grubosci", 3), 3},
+        {"the station wheel turned one item", From::Parameters, turning("sel_stacja_klimatyczna"), 1},
+        {"the heating-age wheel turned one item", From::Parameters, turning("sel_eta"), 1},
+        {"a wheel gliding from 80 to 100 mm behind page 2", From::WheelGlidingBehindResults,
+         [](AppDriver& user) { user.frames(20); }, 4},
+        {"a digit typed into the subsidy per m²", From::Payback, typing("ti_fundings", "5"), 1},
+        {"1,5 typed into the subsidised area", From::Payback, typing("ti_funded_area", "1,5"), 3},
+        {"a character deleted from the subsidised area", From::Payback,
+         [](AppDriver& user) {
+             user.tap("ti_funded_area");
+             user.key(Qt::Key_Backspace);
+         },
+         1},
+
+        {"back from page 2 to page 1", From::Results, tapping("bt_powrot"), 0},
+        {"the material radio", From::Parameters, tapping("rb_0"), 0},
+        {"back from page 1", From::Parameters, tapping("bt_powrot"), 0},
+        {"the Back key on page 1", From::Parameters, [](AppDriver& user) { user.back(); }, 0},
+        {"the Back key on page 2", From::Results, [](AppDriver& user) { user.back(); }, 0},
+        {"printing, and closing the preview", From::Results,
+         [](AppDriver& user) {
+             user.tap("bt_print");
+             user.back();
+         },
+         0},
+    };
+    for (const auto& [action, from, act, runs] : cases) {
+        AppDriver user;
+        standAt(user, from);
+        const long before = app::epd_calc::runs();
+        act(user);
+        user.frames();
+        EXPECT_EQ(app::epd_calc::runs() - before, runs) << action;
     }
 }

@@ -4,6 +4,7 @@
 #include "utils/StringUtils.h"
 #include "utils/loose_values.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace app {
@@ -16,6 +17,8 @@ constexpr double kilowattHoursPerGigajoule = 277.78;
 constexpr double kilo = 1000;
 constexpr double daysPerYear = 365;
 constexpr double monthsPerYear = 12;
+
+std::atomic<long> calcRuns = 0;
 
 /// One year of the payback table, in €.
 struct przeplyw_roku_rekord {
@@ -189,6 +192,7 @@ okres_zwrotu_rekord epd_calc::calc_costs(double energy, double investment, doubl
 
 std::vector<wspolczynnik_epd_rekord> epd_calc::calc() const
 {
+    ++calcRuns;
     const double deltaQ = calc_delta_q();
     const energia_wbudowana_rekord embodied = calc_energy_for_manufakturing(true);
     std::vector<wspolczynnik_epd_rekord> rows = epd_data::EPD_WSPOLCZYNNIKI_EMISJI();
@@ -202,6 +206,11 @@ std::vector<wspolczynnik_epd_rekord> epd_calc::calc() const
     }
     rows.push_back(paybackRow(findResultRow(rows, epd_symbol::COST), deltaQ));
     return rows;
+}
+
+long epd_calc::runs()
+{
+    return calcRuns;
 }
 
 /// From the result per m² to the whole area, in the row's own unit and with its everyday equivalents.

@@ -98,6 +98,9 @@ public:
 
     /// The country's factor rows with their results, then the row "PAYBACK".
     std::vector<wspolczynnik_epd_rekord> calc() const;
+    /// How often `calc` has run in this program, by any engine. The results screen runs it exactly once
+    /// for each change that it follows, and this is how that can be seen from outside.
+    static long runs();
 
     std::optional<QString> hash;
     double eta_id = 0; ///< The age of the heating system.
