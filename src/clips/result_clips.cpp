@@ -4,6 +4,7 @@ namespace clips {
 
 namespace {
 
+/// The caption of the material radios, which the screen does not set.
 constexpr auto productName = "Mirovel Cavity Wall";
 
 constexpr TextFormat figureFormat{.size = 96, .color = theme::blue, .align = Align::Right, .leading = -10};
@@ -112,11 +113,6 @@ TabbedCard::TabbedCard()
     add<Box>("tab_cover", {-2, 0}, QSizeF(theme::contentWidth + 4, 52), BoxStyle{theme::paper});
     add<Box>("card", {}, QSizeF(theme::contentWidth, 580), BoxStyle{theme::white, theme::radius});
     add<Box>("top_edge", {}, QSizeF(theme::contentWidth, theme::radius), BoxStyle{theme::white});
-}
-
-ResultsPage::ResultsPage()
-{
-    addValue(1)->setText(productName);
 }
 
 Ptr<FittedLine> ResultsPage::addLabel(int row)

@@ -130,12 +130,11 @@ public:
     TabbedCard();
 };
 
-/// Page 2 of the results screen.
+/// Page 2 of the results screen. The screen fills the values of its summary.
 class ResultsPage : public Clip {
 public:
-    ResultsPage();
-
     const Ptr<FittedLine> txt_param_1 = addLabel(1);
+    const Ptr<FittedLine> txt_param_1_w = addValue(1);
     const Ptr<FittedLine> txt_param_2 = addLabel(2);
     const Ptr<FittedLine> txt_param_2_w = addValue(2);
     const Ptr<FittedLine> txt_param_3 = addLabel(3);

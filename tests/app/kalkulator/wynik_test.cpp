@@ -1,3 +1,4 @@
+#include "app/calcData/materialy_baza.h"
 #include "app/fizykaBudowli/epd/epd_calc.h"
 #include "app/kalkulator/wynik/wynik.h"
 #include "support/app_driver.h"
@@ -263,6 +264,40 @@ TEST(ResultsScreenVariants, LabelsFitTheirWheelsAndLongFiguresKeepClearOfThePict
         user.tap("bt_energy_saving");
         EXPECT_GT(onStage("txt_wartosc").left(), onStage("animacja").right());
         EXPECT_NEAR(onStage("txt_wartosc").right(), onStage("txt_naglowek").right(), 0.01);
+    }
+}
+
+namespace {
+
+/// Gives a product of the shipped tables another name for as long as it lives.
+class RenamedProduct {
+public:
+    RenamedProduct(const app::material_rekord& product, const QString& name)
+        : m_product(const_cast<app::material_rekord&>(product)),
+          m_shipped(std::exchange(m_product.name, name))
+    {
+    }
+    ~RenamedProduct() { m_product.name = m_shipped; }
+
+private:
+    app::material_rekord& m_product;
+    QString m_shipped;
+};
+
+} // namespace
+
+TEST(ResultsScreenVariants, TheSummaryNamesTheCountrysProduct)
+{
+    // Both countries ship their product under the same name, so the Belgian one takes another here.
+    const RenamedProduct renamed(app::materialy_baza::MATERIALY_BE().front(), "Mirovel Cavity Wall BE");
+    for (const auto& [variant, name] : {std::pair{"bl_fr", "Mirovel Cavity Wall BE"},
+                                        {"bl_nl", "Mirovel Cavity Wall BE"},
+                                        {"nl_nl", "Mirovel Cavity Wall"},
+                                        {"nl_en", "Mirovel Cavity Wall"}}) {
+        AppDriver user(variant);
+        user.addWall("100");
+        user.goToResults();
+        EXPECT_EQ(user.text("txt_param_1_w"), QString(name)) << variant;
     }
 }
 
