@@ -7,7 +7,9 @@
 #include <QSaveFile>
 
 #include <array>
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 namespace server {
 
@@ -24,6 +26,21 @@ bool isOurs(const QString& name)
 QString nameFrom(const QByteArray& bytes, const QString& extension)
 {
     return bytes.first(nameBytes).toHex() + '.' + extension;
+}
+
+/// Does one step of writing the file, or throws with the system's reason for its failure. Qt's own text
+/// is "Unknown error" for a write that comes up short, which is how a full device or a file size limit
+/// shows.
+template <class Step>
+void check(const QSaveFile& file, Step step)
+{
+    errno = 0;
+    if (step())
+        return;
+    const int error = errno;
+    const QString reason =
+        error != 0 ? QString::fromStdString(std::generic_category().message(error)) : file.errorString();
+    throw std::runtime_error(("cannot write " + file.fileName() + ": " + reason).toStdString());
 }
 
 } // namespace
@@ -49,10 +66,12 @@ QString Folder::nameFor(const QByteArray& key, const QString& extension)
 void Folder::write(const QString& name, const QByteArray& content) const
 {
     QSaveFile file(pathOf(name));
-    if (!isOurs(name) || !file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !file.commit())
-        throw std::runtime_error(
-            ("cannot write " + file.fileName() + ": " + file.errorString()).toStdString());
+    check(file, [&] { return isOurs(name); });
+    check(file, [&] { return file.open(QIODevice::WriteOnly); });
+    check(file, [&] { return file.write(content) == content.size(); });
+    // The commit would keep the file even when the bytes still in Qt's buffer cannot be written.
+    check(file, [&] { return file.flush(); });
+    check(file, [&] { return file.commit(); });
 }
 
 std::optional<QByteArray> Folder::read(const QString& name) const

@@ -21,7 +21,8 @@ public:
     /// Always the same for the same key.
     static QString nameFor(const QByteArray& key, const QString& extension);
 
-    /// Replaces the file as a whole, or throws std::runtime_error and leaves it as it was.
+    /// Replaces the file as a whole, or throws std::runtime_error with the system's reason and leaves the
+    /// file as it was.
     void write(const QString& name, const QByteArray& content) const;
     /// Nothing for a file that is missing or has expired.
     std::optional<QByteArray> read(const QString& name) const;

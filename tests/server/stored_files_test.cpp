@@ -5,6 +5,9 @@
 #include <QDirIterator>
 #include <QXmlStreamReader>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 namespace {
 
 using namespace support;
@@ -169,7 +172,52 @@ TEST_F(StoredFiles, AFileThatCannotBeWrittenIsAnError)
 {
     QDir(server.dataDir()).removeRecursively();
     EXPECT_EQ(client::postForm(action("zapisz", 1), {{"str", "1"}}).status, 500);
-    EXPECT_THAT(server.log().toStdString(), testing::HasSubstr("cannot write"));
+    EXPECT_THAT(server.log().toStdString(),
+                testing::ContainsRegex("cannot write .*: No such file or directory"));
+}
+
+/// While it lives, no file that this process or a program that it starts writes may grow beyond the size,
+/// and a write beyond fails instead of ending the writer. A program keeps the limit that it started with.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &m_limit), 0);
+        EXPECT_EQ(sigaction(SIGXFSZ, &ignore, &m_action), 0);
+        const rlimit lower{bytes, m_limit.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lower), 0);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        sigaction(SIGXFSZ, &m_action, nullptr);
+    }
+
+private:
+    rlimit m_limit{};
+    struct sigaction m_action {};
+};
+
+TEST(StoredFilesUnderASizeLimit, AFileThatDoesNotFitIsAnErrorWhoseReasonIsLogged)
+{
+    std::optional<RealServer> server;
+    {
+        const FileSizeLimit limit(4096);
+        server.emplace();
+    }
+    // Qt keeps the smaller text in its buffer until the end; the larger goes to the file at once.
+    for (const qsizetype size : {8'000, 100'000}) {
+        const qsizetype logged = server->log().size();
+        const auto reply = client::postForm(server->address("dysk.php?a=zapisz&typ_danych=1"),
+                                            {{"str", QString(size, '1')}});
+        EXPECT_EQ(reply.status, 500) << size;
+        EXPECT_THAT(server->log().mid(logged).toStdString(),
+                    testing::ContainsRegex("cannot write .*: File too large"))
+            << size;
+    }
+    EXPECT_EQ(filesBelow(server->dataDir()), QStringList());
 }
 
 } // namespace
