@@ -4,7 +4,6 @@
 #include "utils/StringUtils.h"
 #include "utils/loose_values.h"
 
-#include <atomic>
 #include <cmath>
 
 namespace app {
@@ -18,7 +17,7 @@ constexpr double kilo = 1000;
 constexpr double daysPerYear = 365;
 constexpr double monthsPerYear = 12;
 
-std::atomic<long> calcRuns = 0;
+long calcRuns = 0; // The engine runs on the one thread of the screens.
 
 /// One year of the payback table, in €.
 struct przeplyw_roku_rekord {
