@@ -99,6 +99,12 @@ const material_rekord* productAt(int index)
     return index >= 0 && index < std::ssize(MATERIALY()) ? &MATERIALY()[index] : nullptr;
 }
 
+QString nameAt(int index)
+{
+    const material_rekord* product = productAt(index);
+    return product ? product->name : QString();
+}
+
 const material_rekord* get_material(const QString& hash)
 {
     return utils::findRecord(MATERIALY(), &material_rekord::hash, hash);

@@ -41,6 +41,8 @@ const std::vector<material_rekord>& MATERIALY();
 
 /// By its place in `MATERIALY`, which is how a project names its product.
 const material_rekord* productAt(int index);
+/// The name of the product at that place; empty where there is none.
+QString nameAt(int index);
 const material_rekord* get_material(const QString& hash);
 const std::vector<grubosc_rekord>* get_lista_grubosci(const QString& hash);
 const grubosc_rekord* get_grubosc_dane(const QString& hash, double d);

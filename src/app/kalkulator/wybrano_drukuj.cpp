@@ -8,22 +8,13 @@
 
 namespace app {
 
-namespace {
-
-QString chosenProductName()
-{
-    const material_rekord* product = materialy_baza::productAt(data.wybrany_material);
-    return product ? product->name : QString();
-}
-
-} // namespace
-
 void kalkulator::wybrano_drukuj()
 {
     data.f_param = Modal::PrintPreview;
     d_n = zwroc_naglowek_drukowania();
-    Report report = buildReport(*o_sciany->get_dane().dane_arr, chosenProductName(), data.wybrana_grubosc,
-                                data.print_wyniki.value_or(std::vector<wspolczynnik_epd_rekord>()));
+    Report report =
+        buildReport(*o_sciany->get_dane().dane_arr, materialy_baza::nameAt(data.wybrany_material),
+                    data.wybrana_grubosc, data.print_wyniki.value_or(std::vector<wspolczynnik_epd_rekord>()));
     d = std::make_shared<kit::lista_sekcji>(1, std::move(report.section));
 
     uruchom_drukowanie(1);

@@ -233,8 +233,7 @@ void wynik::showPayback(const wynik_paliwa_rekord& result, double area)
 void wynik::ustaw_opis_parametrow()
 {
     auto& page = *mc_in_2;
-    const auto* product = materialy_baza::productAt(data.wybrany_material);
-    page.txt_param_1_w->setText(product ? product->name : QString());
+    page.txt_param_1_w->setText(materialy_baza::nameAt(data.wybrany_material));
     page.txt_param_2_w->setText(thicknessText(data.wybrana_grubosc));
 
     const auto stations = stacjeMeteorologiczne::listaStacjiMeteo();
