@@ -1,38 +1,24 @@
 #include "app/config.h"
+#include "support/heap/live_bytes.h"
 #include "support/peers/http_peer.h"
 #include "support/photo_driver.h"
 
 #include <QCoreApplication>
 
 #include <gmock/gmock.h>
-#include <malloc.h>
 
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include <algorithm>
+#include <vector>
 
 using namespace support;
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-// The sanitizer counts to the byte, but the heap takes single steps of 4 or 9 KB that do not repeat by round.
-constexpr qint64 tolerancePerRound = 192;
-#else
-// The C library also counts padding and the freed blocks that it keeps at hand, which drift by some 40 KB.
-constexpr qint64 tolerancePerRound = 512;
-#endif
-
-/// Unlike the resident size, this falls with every block that is freed.
-qint64 liveHeapBytes()
+/// Lets the objects that were handed to the event loop for deletion go first.
+qint64 heapAfterDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-#ifdef __SANITIZE_ADDRESS__
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    const auto heap = mallinfo2();
-    return qint64(heap.uordblks + heap.hblkhd);
-#endif
+    return liveHeapBytes();
 }
 
 /// From an empty wall form to the list.
@@ -75,15 +61,21 @@ void tryToMailReport(PhotoDriver& user)
 
 } // namespace
 
+/// What a leak adds to every round stands out from what the heap does now and then. Other threads take and
+/// free blocks when they please, and under load a photo's decoder may hold a few tens of kilobytes longer
+/// than usual, once in a run. The growth is therefore judged by the median of the steps between spans of
+/// rounds, each measured at its least: a leak raises every step, while a one-off jump raises one.
 TEST(Memory, DoesNotGrowWhenTheWholeRoadIsRepeated)
 {
     constexpr int warmUpRounds = 20; // Screens are built on first use, and Qt fills its caches.
-    constexpr int rounds = 200;
+    constexpr int spans = 22;
+    constexpr int roundsInASpan = 10;
+    constexpr qint64 tolerancePerRound =
+        64; // A quarter of the smallest leak to be caught, 256 bytes a round.
 
     PhotoDriver user("bl_en", {320, 568});
     app::config.adres_url = HttpPeer::deadAddress();
     const QString photo = user.photoFile({600, 800});
-    // The least of several rounds, because other threads free their last blocks when they please.
     const auto leastHeapIn = [&](int count) {
         qint64 least = std::numeric_limits<qint64>::max();
         for (int round = 0; round < count; ++round) {
@@ -93,16 +85,22 @@ TEST(Memory, DoesNotGrowWhenTheWholeRoadIsRepeated)
             user.tap("confirm/bt_tak");
             user.openWallForm();
             user.wait(1000);
-            least = std::min(least, liveHeapBytes());
+            least = std::min(least, heapAfterDeferredDeletes());
         }
         return least;
     };
 
-    constexpr int measuredRounds = 5;
-    leastHeapIn(warmUpRounds - measuredRounds);
-    const qint64 before = leastHeapIn(measuredRounds);
-    leastHeapIn(rounds - measuredRounds);
-    const qint64 growth = leastHeapIn(measuredRounds) - before;
-    std::cout << "The heap of " << before << " bytes grew by " << growth << std::endl;
-    EXPECT_LT(growth, rounds * tolerancePerRound);
+    leastHeapIn(warmUpRounds);
+    std::vector<qint64> least;
+    for (int span = 0; span < spans; ++span)
+        least.push_back(leastHeapIn(roundsInASpan));
+    std::vector<qint64> steps;
+    for (std::size_t i = 1; i < least.size(); ++i)
+        steps.push_back(least[i] - least[i - 1]);
+    std::ranges::nth_element(steps, steps.begin() + qsizetype(steps.size() / 2));
+    const qint64 medianStep = steps[steps.size() / 2];
+    std::cout << "The heap of " << least.front() << " bytes grew by " << least.back() - least.front()
+              << " in " << (spans - 1) * roundsInASpan << " rounds, by a median of " << medianStep
+              << " bytes every " << roundsInASpan << " rounds" << std::endl;
+    EXPECT_LT(medianStep, roundsInASpan * tolerancePerRound);
 }
