@@ -121,6 +121,12 @@ TEST_F(ProjectExchange, AbsurdValuesInAFileBreakNoScreen)
             R"({"powierzchnia_calc": 1e308}, {"powierzchnia_calc": 1e308})",
             R"({"powierzchnia": 20, "powierzchnia_calc": 21, "powierzchnia_windows": -1})",
             R"({"powierzchnia_calc": 20, "windows_arr": [{"ilosc": 2, "szerokosc": -100, "wysokosc": 100}]})",
+            // A wall whose form was open would come back as it stands when the form is cancelled.
+            R"({"typ": 3, "powierzchnia": 20, "powierzchnia_calc": -50})",
+            // Walls that no real house has, which would overflow the figures.
+            R"({"powierzchnia_calc": 1e306})",
+            R"({"powierzchnia": 20, "powierzchnia_calc": 20, "powierzchnia_windows": 1e308})",
+            R"({"typ": 1, "powierzchnia": 1e308})",
         }) {
         open(zakoduj_str(QString(R"({"dane_arr": [%1]})").arg(stored)).toLatin1());
         EXPECT_EQ(walls(), before) << stored;
@@ -133,8 +139,8 @@ TEST_F(ProjectExchange, AbsurdValuesInAFileBreakNoScreen)
     open(zakoduj_str(R"({
         "wybrana_grubosc": -1e308, "wybrany_material": -5, "wybrana_stacja_klimatyczna": 1, "wybrane_eta": 99,
         "dane_arr": [{"powierzchnia": 12.5, "powierzchnia_calc": 12.5, "windows_arr": [{"ilosc": 1e308}]},
-                     {"typ": 3, "powierzchnia": 1e308, "wyrazenie_str": "<b>((", "k_img_tab": [{"f_zamkniecia": true}],
-                      "windows_arr": [{"ilosc": 1e308, "szerokosc": -1e308, "powierzchnia": -1e308}]}]})")
+                     {"typ": 1, "powierzchnia": -5, "wyrazenie_str": "<b>((", "k_img_tab": [{"f_zamkniecia": true}],
+                      "windows_arr": [{"ilosc": 1e308, "powierzchnia": -1e9}, {"szerokosc": -1e9}]}]})")
              .toLatin1());
     for (const char* editor : {"bt_define_windows", "bt_area_calkulator"}) {
         tap(editor);
@@ -143,7 +149,7 @@ TEST_F(ProjectExchange, AbsurdValuesInAFileBreakNoScreen)
     }
     tap("sciana_item/bt_anuluj");
     tap("confirm/bt_tak");
-    EXPECT_EQ(walls().size(), 2);
+    EXPECT_EQ(walls().size(), 1);
     EXPECT_EQ(text("total_row"), lang.txt[31] + ": 12.5 m²");
 
     goToResults();

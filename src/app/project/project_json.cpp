@@ -177,6 +177,21 @@ struct Reader {
     }
 };
 
+constexpr double squareCentimetresPerSquareMetre = 10000;
+
+/// Whether no area of the wall or its openings passes the largest that a form can give.
+bool withinTheForms(const sciana_rekord& wall)
+{
+    const auto within = [](const std::optional<double>& area) { return !area || withinLargestArea(*area); };
+    const auto openingWithin = [&](const window_rekord& opening) {
+        return within(opening.powierzchnia) &&
+               withinLargestArea(opening.ilosc * opening.szerokosc * opening.wysokosc /
+                                 squareCentimetresPerSquareMetre);
+    };
+    return withinLargestArea(wall.powierzchnia) && within(wall.powierzchnia_calc) &&
+           within(wall.powierzchnia_windows) && std::ranges::all_of(wall.windows_arr, openingWithin);
+}
+
 /// What the wall form and the windows editor could have stored: a net area above 0 and nothing negative.
 bool couldHaveBeenStored(const sciana_rekord& wall)
 {
@@ -190,17 +205,15 @@ bool couldHaveBeenStored(const sciana_rekord& wall)
 }
 
 /// A file can hold walls that no form would have let through, and the screens would show a loss as a saving
-/// or a total of Infinity. Walls that are still open in a form are left to the form. The total is summed as
-/// the screens sum it, rounding on the way, which overflows a little sooner than a plain sum.
-bool storedWallsAreSound(const lista_scian& walls)
+/// or a figure of Infinity. A wall whose form was open when the project was saved keeps its stored values,
+/// and they come back as they stand when the form is cancelled, so it is held to the same rules as a stored
+/// one. A new wall has only to keep within the largest area, since its form's OK takes what it holds.
+bool wallsAreSound(const lista_scian& walls)
 {
-    const auto stored = [](const sciana_rekord& wall) { return wall.typ == WallState::Stored; };
-    const auto storedNetArea = [&](const sciana_rekord& wall) {
-        return stored(wall) ? wall.powierzchnia_calc : std::nullopt;
-    };
-    return std::ranges::all_of(
-               walls, [&](const auto& wall) { return !stored(wall) || couldHaveBeenStored(wall); }) &&
-           std::isfinite(sumOfAreas(walls, storedNetArea));
+    const auto stored = [](const sciana_rekord& wall) { return wall.typ != WallState::New; };
+    return std::ranges::all_of(walls, [&](const sciana_rekord& wall) {
+        return withinTheForms(wall) && (!stored(wall) || couldHaveBeenStored(wall));
+    });
 }
 
 } // namespace
@@ -214,7 +227,7 @@ std::optional<projekt_rekord> projectFromJson(const QString& json)
 {
     Reader reader;
     const auto project = reader.record<projekt_rekord>(QJsonDocument::fromJson(json.toUtf8()).object());
-    if (!reader.sound || !project.dane_arr || !storedWallsAreSound(*project.dane_arr))
+    if (!reader.sound || !project.dane_arr || !wallsAreSound(*project.dane_arr))
         return {};
     return project;
 }

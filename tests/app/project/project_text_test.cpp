@@ -116,9 +116,13 @@ TEST(ProjectJson, WhatIsNoProjectIsRefused)
     const QString wall = R"({"powierzchnia_calc": 1})";
     const QString longestList = (wall + ',').repeated(999) + wall;
     EXPECT_TRUE(projectFromJson(withWalls(longestList)));
-    // Open walls are the form's business, and a total that a number can hold is no fault.
-    EXPECT_TRUE(projectFromJson(withWalls(R"({"typ": 1}, {"typ": 3, "powierzchnia_calc": -5})")));
-    EXPECT_TRUE(projectFromJson(withWalls(R"({"powierzchnia_calc": 1e300}, {"powierzchnia_calc": 1})")));
+    // A new wall's values are its form's business, as long as they keep within the largest area.
+    EXPECT_TRUE(projectFromJson(
+        withWalls(R"({"typ": 1, "powierzchnia": -5}, {"typ": "3", "powierzchnia_calc": 5})")));
+    const QString largest =
+        R"({"typ": %1, "powierzchnia": 1e9, "powierzchnia_calc": 1e9, "powierzchnia_windows": 1e9,
+        "windows_arr": [{"ilosc": 1000, "szerokosc": 1e5, "wysokosc": 1e5, "powierzchnia": 1e9}]})";
+    EXPECT_TRUE(projectFromJson(withWalls(largest.arg(1) + ',' + largest.arg(2) + ',' + largest.arg(3))));
 
     for (const QString& json : QStringList{
              "", "[]", "{}", R"({"dane_arr": null})", R"({"dane_arr": {}})", withWalls("{}") + "x",
@@ -135,8 +139,18 @@ TEST(ProjectJson, WhatIsNoProjectIsRefused)
              withWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{}, {"ilosc": -1}]})"),
              withWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"szerokosc": -1}]})"),
              withWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"wysokosc": -1}]})"),
-             withWalls(R"({"powierzchnia_calc": 1e308}, {"typ": 2, "powierzchnia_calc": 1e308})"),
-             withWalls(R"({"powierzchnia_calc": 1e308})")})
+             // A wall whose form was open keeps its stored values when the form is cancelled.
+             withWalls(R"({"typ": 3, "powierzchnia_calc": -50})"), withWalls(R"({"typ": 3.2})"),
+             withWalls(R"({"typ": "3", "powierzchnia_calc": 1, "powierzchnia": -1})"),
+             // Past the largest area, in any wall.
+             withWalls(R"({"powierzchnia_calc": 1000000000.01})"),
+             withWalls(R"({"typ": 3, "powierzchnia_calc": 1, "powierzchnia": 1000000000.01})"),
+             withWalls(R"({"typ": 1, "powierzchnia": 1000000000.01})"),
+             withWalls(R"({"typ": 1, "powierzchnia": -1000000000.01})"),
+             withWalls(R"({"powierzchnia_calc": 1, "powierzchnia_windows": 1000000000.01})"),
+             withWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"powierzchnia": 1000000000.01}]})"),
+             withWalls(R"({"typ": 1, "windows_arr": [{"ilosc": 1001, "szerokosc": 1e5, "wysokosc": 1e5}]})"),
+             withWalls(R"({"powierzchnia_calc": 1e308}, {"typ": 2, "powierzchnia_calc": 1e308})")})
         EXPECT_FALSE(projectFromJson(json)) << json.left(80).toStdString();
 }
 
