@@ -105,8 +105,8 @@ TEST_F(WindowsEditor, ARebuildShowsWholeQuantitiesWhileTheTotalKeepsWhatWasTyped
         {"1,5", "100", "1. 1 x 100 x 100 = 1 m²", "1. 1 x 100 x 100 = 1 m²", "1.5 m²"},
         {"1..", "100", "1. 0 x 100 x 100 = 0 m²", "1. 1 x 100 x 100 = 1 m²", "0 m²"},
         {"1", ",", "1. 1 x NaN x 100 = NaN m²", "1. 1 x 0 x 100 = 0 m²", "0 m²"},
-        {"3000000000", "100", "1. 3000000000 x 100 x 100 = 3000000000 m²",
-         "1. 3000000000 x 100 x 100 = 3000000000 m²", "3000000000 m²"},
+        // The quantity takes three digits, so that no opening passes the largest area of a wall.
+        {"99999", "100", "1. 999 x 100 x 100 = 999 m²", "1. 999 x 100 x 100 = 999 m²", "999 m²"},
     };
     for (const auto& [quantity, width, rebuilt, reopened, sum] : cases) {
         fillRow(0, quantity, width, "100");

@@ -56,8 +56,12 @@ TEST_F(ExpressionEditor, AnswersAnythingAndLeavesRefusingToTheForm)
         {"2*(3", "", "0", false},
         {"", "", "0", false},
         {"1-3", "Result: -2", "-2", false},
-        {"1/0", "Result: Infinity", "Infinity", false},
-        {"0/0", "Result: NaN", "NaN", false},
+        // Values that are not finite, or past any wall's area, count as invalid.
+        {"1/0", "", "0", false},
+        {"0/0", "", "0", false},
+        {"1000000000.01", "", "0", false},
+        {"-1000000000.01", "", "0", false},
+        {"-1000000000", "Result: -1000000000", "-1000000000", false},
         {"0.1+0.2", "Result: 0.30000000000000004", "0.30000000000000004", true},
     };
     for (const auto& [typed, result, area, accepted] : cases) {

@@ -1,5 +1,6 @@
 #include "app/kalkulator/kalkulator_img/photo_editor.h"
 
+#include "app/areas.h"
 #include "app/kalkulator/menu_boczne/menu_boczne.h"
 #include "app/lupa/lupa.h"
 #include "clips/photo_tool_clips.h"
@@ -361,6 +362,9 @@ void PhotoEditor::oblicz_powierzchnie()
         return;
     m_geometry->f_bledu = false;
     m_powierzchnia = enclosesArea() ? enclosedArea() : 0;
+    // Only a reference that is drawn far too small, or seen almost edge-on, makes a wall that large.
+    if (!withinLargestArea(m_powierzchnia))
+        m_geometry->f_bledu = true;
     if (m_geometry->f_bledu) {
         m_powierzchnia = 0;
         alert_connection::set_alert(lang.sciany[29], lang.sciany[30]); // A mistake in the marker settings

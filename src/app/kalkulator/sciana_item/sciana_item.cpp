@@ -21,6 +21,7 @@ sciana_item::sciana_item(std::string_view eventType) : protokol_ekranu(eventType
     bt_area_img_simple->setCaption(lang.sciany[7]);
     bt_define_windows->setCaption(lang.txt[9]);
     style::ustaw_text_input(*ti_powierzchnia, 1);
+    ti_powierzchnia->setMaxLength(longestTypedArea);
 
     przemianuj_na_link(bt_area_calkulator, bt_area_img, bt_area_img_simple, bt_define_windows, mc_dol->bt_ok,
                        mc_dol->bt_anuluj);
@@ -115,7 +116,10 @@ void sciana_item::stageChanged()
 void sciana_item::areaTyped()
 {
     m_wall.powierzchnia_typ = AreaSource::Typed;
-    m_wall.powierzchnia = platform::readTypedNumber(ti_powierzchnia->text());
+    // The input's length keeps what is typed within the largest area, but a longer text that an editor put
+    // there can still lose its decimal sign.
+    const double typed = platform::readTypedNumber(ti_powierzchnia->text());
+    m_wall.powierzchnia = withinLargestArea(typed) ? typed : platform::notANumber;
     oblicz_powierzchnie_koncowa();
 }
 

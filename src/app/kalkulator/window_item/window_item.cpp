@@ -1,5 +1,6 @@
 #include "app/kalkulator/window_item/window_item.h"
 
+#include "app/areas.h"
 #include "app/style.h"
 
 #include <cmath>
@@ -8,12 +9,17 @@ namespace app {
 
 namespace {
 constexpr double squareCentimetresPerSquareMetre = 10000;
-}
+// An opening of 99999 by 99999 cm, 999 times over, stays within the largest area of a wall.
+constexpr int longestLength = 5;
+constexpr int longestQuantity = 3;
+static_assert(99999.0 * 99999.0 * 999.0 / squareCentimetresPerSquareMetre < largestArea);
+} // namespace
 
 window_item::window_item(std::string_view eventType) : protokol_ekranu(eventType)
 {
     for (const auto& input : {ti_width, ti_height, ti_ilosc}) {
         style::ustaw_text_input(*input, 1);
+        input->setMaxLength(input == ti_ilosc ? longestQuantity : longestLength);
         listenTo(*input, event::change);
     }
     txt_width_opis->setText(lang.txt[24]);  // cm

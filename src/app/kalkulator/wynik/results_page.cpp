@@ -1,5 +1,6 @@
 // The half of the results screen that shows what the engine gives.
 
+#include "app/areas.h"
 #include "app/calcData/materialy_baza.h"
 #include "app/calcData/stacjeMeteorologiczne.h"
 #include "app/fizykaBudowli/epd/epd_calc.h"
@@ -94,6 +95,7 @@ void wynik::buildResultsPage()
     subsidy.txt_funded_area->show(lang.txt[81] + ':');
     for (const auto& input : {subsidy.ti_fundings, subsidy.ti_funded_area}) {
         style::ustaw_text_input(*input, subsidyInputStyle);
+        input->setMaxLength(longestTypedArea); // An area, and an amount that no subsidy comes near.
         listenTo(*input, event::change);
     }
 }

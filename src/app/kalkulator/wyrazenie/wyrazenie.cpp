@@ -1,5 +1,6 @@
 #include "app/kalkulator/wyrazenie/wyrazenie.h"
 
+#include "app/areas.h"
 #include "app/style.h"
 #include "parser/Parser.h"
 #include "platform/stage.h"
@@ -72,8 +73,12 @@ void wyrazenie::evaluate(const QString& expression)
     wyrazenie_str = expression;
     parser::Parser reader;
     const auto tokens = reader.parse(expression);
-    wyrazenie_w = reader.success ? parser::Parser::eval(tokens) : 0;
-    mc_in->txt_wynik->setText(reader.success ? lang.txt[19] + ": " + numberText(wyrazenie_w) : QString());
+    const double value = reader.success ? parser::Parser::eval(tokens) : 0;
+    // A division by zero or an area past any wall's would become a figure of Infinity or an exponent in
+    // every saving, so such a value counts as an invalid expression.
+    const bool valid = reader.success && withinLargestArea(value);
+    wyrazenie_w = valid ? value : 0;
+    mc_in->txt_wynik->setText(valid ? lang.txt[19] + ": " + numberText(wyrazenie_w) : QString());
 }
 
 } // namespace app
