@@ -30,8 +30,17 @@ sigset_t holdStopSignals()
     return held;
 }
 
+/// A file beyond the size limit and a peer gone mid-answer end the write with an error, EFBIG or EPIPE, that
+/// the request can report; the signals that come with them would end the whole server.
+void ignoreWriteSignals()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 void serve(const Options& options)
 {
+    ignoreWriteSignals();
     const sigset_t stopSignals = holdStopSignals();
     umask(S_IRWXG | S_IRWXO); // Projects and reports are nobody else's to read.
 

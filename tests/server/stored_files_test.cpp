@@ -176,31 +176,24 @@ TEST_F(StoredFiles, AFileThatCannotBeWrittenIsAnError)
                 testing::ContainsRegex("cannot write .*: No such file or directory"));
 }
 
-/// While it lives, no file that this process or a program that it starts writes may grow beyond the size,
-/// and a write beyond fails instead of ending the writer. A program keeps the limit that it started with.
+/// While it lives, no file that a program started by this process writes may grow beyond the size. A program
+/// keeps the limit that it started with. What a write beyond does is the program's own: by default the system
+/// ends it.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
         EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &m_limit), 0);
-        EXPECT_EQ(sigaction(SIGXFSZ, &ignore, &m_action), 0);
         const rlimit lower{bytes, m_limit.rlim_max};
         EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lower), 0);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        sigaction(SIGXFSZ, &m_action, nullptr);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_limit); }
 
 private:
     rlimit m_limit{};
-    struct sigaction m_action {};
 };
 
-TEST(StoredFilesUnderASizeLimit, AFileThatDoesNotFitIsAnErrorWhoseReasonIsLogged)
+TEST(StoredFilesUnderASizeLimit, AFileThatDoesNotFitIsAnErrorWhoseReasonIsLoggedAndTheServerGoesOn)
 {
     std::optional<RealServer> server;
     {
@@ -216,8 +209,11 @@ TEST(StoredFilesUnderASizeLimit, AFileThatDoesNotFitIsAnErrorWhoseReasonIsLogged
         EXPECT_THAT(server->log().mid(logged).toStdString(),
                     testing::ContainsRegex("cannot write .*: File too large"))
             << size;
+        EXPECT_EQ(client::postForm(server->address("dysk.php?a=zapisz&typ_danych=1"), {{"str", "1"}}).status,
+                  200)
+            << size;
     }
-    EXPECT_EQ(filesBelow(server->dataDir()), QStringList());
+    EXPECT_EQ(filesBelow(server->dataDir()).size(), 2);
 }
 
 } // namespace

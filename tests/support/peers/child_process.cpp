@@ -15,7 +15,12 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
     for (const auto& [name, value] : variables.asKeyValueRange())
         environment.insert(name, value);
     m_process.setProcessEnvironment(environment);
-    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    m_process.setChildProcessModifier([] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // A signal ignored here would stay ignored in the program; it starts as it would from a shell.
+        std::signal(SIGXFSZ, SIG_DFL);
+        std::signal(SIGPIPE, SIG_DFL);
+    });
     m_process.start(program, arguments);
     if (!m_process.waitForStarted())
         throw std::runtime_error("Cannot start " + program.toStdString());
