@@ -268,6 +268,18 @@ TEST_F(PhotoEditing, TheRectanglesSizeCountsFromTheNextAcceptOfTheCorners)
         EXPECT_EQ(lengths().first(), firstLength);
         EXPECT_EQ(user.shownArea(), area);
     }
+
+    // A reference that makes the wall larger than any is a mistake in its settings.
+    user.tap("mc_in_scena_bt_edytuj_znacznik");
+    user.fill("ti_znacznik_szerokosc", "1788854");
+    user.fill("ti_znacznik_wysokosc", "1788854");
+    user.acceptStep();
+    EXPECT_EQ(user.shownArea(), "999999573");
+    user.tap("mc_in_scena_bt_edytuj_znacznik");
+    user.fill("ti_znacznik_szerokosc", "1788855");
+    user.acceptStep();
+    EXPECT_THAT(user.texts("alert"), testing::Contains(app::lang.sciany[30]));
+    EXPECT_EQ(user.shownArea(), "0");
 }
 
 TEST_F(PhotoEditing, CornersThatSpanNoRectangleGiveAnAlertAndNoArea)
