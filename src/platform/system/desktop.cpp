@@ -26,7 +26,8 @@ public:
             return true; // A file, which the painter has written.
         if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
             return true;
-        qWarning("The print system did not take the job: %s", cupsLastErrorString());
+        qWarning("The print system did not take the job: %s (%s)", ippErrorString(cupsLastError()),
+                 cupsLastErrorString());
         return false;
     }
 
