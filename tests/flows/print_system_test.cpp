@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -80,4 +81,19 @@ TEST_F(PrintSystemFlow, SaysSoAndStaysOpenWhenThePrintSystemStopsDuringTheDialog
     EXPECT_EQ(user.text("alert/t_tresc"), "The report was not printed. Check the printer and try again.");
     user.tap("alert/bt_ok");
     EXPECT_TRUE(previewOpen());
+}
+
+TEST_F(PrintSystemFlow, PrintsToAFileWhenThereIsNoPrintSystem)
+{
+    system.stop();
+    const PdfReader printout;
+    print([&] {
+        auto* file = QApplication::activeModalWidget()->findChild<QLineEdit*>("filename");
+        ASSERT_TRUE(file) << "No file in the print dialog";
+        file->setText(printout.path());
+    });
+    EXPECT_FALSE(user.shows("alert/bt_ok"));
+    EXPECT_FALSE(previewOpen());
+    ASSERT_EQ(printout.pages().size(), 1);
+    EXPECT_THAT(printout.pages()[0].toStdString(), HasSubstr("Gas heating: 9211 kWh/year"));
 }
