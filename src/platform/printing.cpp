@@ -12,29 +12,36 @@ constexpr double pointsPerInch = 72;
 constexpr double millimetresPerInch = 25.4;
 } // namespace
 
+PrintJob::PrintJob(QSizeF sheet, QString name) : m_sheet(sheet), m_name(std::move(name)) {}
+
+PrintJob::~PrintJob() = default;
+
 bool PrintJob::start()
 {
-    m_printer = services().desktop->choosePrinter();
+    m_printer = services().desktop->choosePrinter(m_name);
     return m_printer != nullptr;
 }
 
 bool PrintJob::addPage(const Clip& layer)
 {
-    if (!m_printer || !(m_hasPage ? m_printer->newPage() : m_painter.begin(m_printer.get())))
+    if (!m_printer)
+        return false;
+    QPagedPaintDevice& device = m_printer->device();
+    if (!(m_hasPage ? device.newPage() : m_painter.begin(&device)))
         return false;
     m_hasPage = true;
-    const double scale =
-        std::min(m_printer->width() / m_sheet.width(), m_printer->height() / m_sheet.height());
+    const double scale = std::min(device.width() / m_sheet.width(), device.height() / m_sheet.height());
     m_painter.setTransform(QTransform::fromScale(scale, scale));
     layer.render(m_painter);
     return true;
 }
 
-void PrintJob::send()
+bool PrintJob::send()
 {
-    if (m_painter.isActive())
-        m_painter.end();
+    // The printer hands the job over as the painter ends.
+    const bool printed = m_painter.isActive() && m_painter.end() && m_printer->taken();
     m_printer.reset();
+    return printed;
 }
 
 PdfDocument::PdfDocument(const QString& title) : m_writer(&m_buffer)

@@ -9,22 +9,28 @@
 namespace platform {
 
 class Clip;
+class Printout;
 
 /// Prints clips as pages, as vectors and real text.
 class PrintJob {
 public:
-    /// The sheet, in the clips' units, is scaled to fit the paper.
-    explicit PrintJob(QSizeF sheet) : m_sheet(sheet) {}
+    /// The sheet, in the clips' units, is scaled to fit the paper. The name is the job's in the print queue.
+    PrintJob(QSizeF sheet, QString name);
+    PrintJob(const PrintJob&) = delete;
+    ~PrintJob();
 
     /// Shows the print dialog and tells whether the user accepted it.
     bool start();
     /// False when the page could not be added; the job goes on.
     bool addPage(const Clip& layer);
-    void send();
+    /// False when the report was not printed: no page reached the printer, or the print system did not
+    /// take the job.
+    bool send();
 
 private:
     QSizeF m_sheet;
-    std::unique_ptr<QPagedPaintDevice> m_printer;
+    QString m_name;
+    std::unique_ptr<Printout> m_printer;
     QPainter m_painter;
     bool m_hasPage = false;
 };

@@ -31,6 +31,17 @@ public:
     virtual void write(const QString& name, const QVariantMap& values) = 0;
 };
 
+/// The printer that the user chose, and the job that is drawn onto it.
+class Printout {
+public:
+    virtual ~Printout() = default;
+
+    virtual QPagedPaintDevice& device() = 0;
+    /// Asked once the painter has ended: whether the print system took the job. A file is taken once it is
+    /// written.
+    virtual bool taken() = 0;
+};
+
 struct FileFilter {
     QString description;
     QString patterns; ///< Separated by semicolons: "*.jpg;*.png".
@@ -42,14 +53,17 @@ public:
     using Chosen = std::function<void(const QString& path)>;
 
     /// A failure is ignored.
-    virtual void openInBrowser(const QUrl& address) = 0;
+    void openInBrowser(const QUrl& address) { openInBrowser(address, {}); }
+    /// Calls `failed` once it is known that no browser shows the address, which may be after the call.
+    virtual void openInBrowser(const QUrl& address, std::function<void()> failed) = 0;
     /// A cancelled choice calls nothing.
     virtual void chooseFile(const FileFilter& filter, Chosen chosen) = 0;
     virtual bool canBrowsePhotos() const = 0;
     /// A cancelled choice calls nothing. The path is for loadPhoto().
     virtual void choosePhoto(Chosen chosen) = 0;
-    /// Shows the print dialog; null when the user refuses it.
-    virtual std::unique_ptr<QPagedPaintDevice> choosePrinter() = 0;
+    /// Shows the print dialog for a job of that name, which the print queue shows and a PDF printer names
+    /// its file by. Null when the user refuses it.
+    virtual std::unique_ptr<Printout> choosePrinter(const QString& jobName) = 0;
     /// Two letters, such as "fr".
     virtual QString languageCode() const = 0;
     virtual void exit() = 0;

@@ -57,12 +57,13 @@ TEST(PrintJob, FitsEachSheetIntoThePrintableArea)
     Driver user;
     const PdfReader printout;
     user.desktop->printToFile = printout.path();
-    PrintJob job({595, 842});
+    PrintJob job({595, 842}, "Report");
     ASSERT_TRUE(job.start());
     EXPECT_TRUE(job.addPage(*page("First")));
     EXPECT_TRUE(job.addPage(*page("Second")));
-    job.send();
+    EXPECT_TRUE(job.send());
 
+    EXPECT_THAT(user.desktop->jobNames, ElementsAre("Report"));
     EXPECT_THAT(printout.pages(), ElementsAre("First", "Second"));
     EXPECT_EQ(printout.leftOf("First"), printout.leftOf("Second"));
     // The printer keeps 10 points free all round.
@@ -74,14 +75,14 @@ TEST(PrintJob, FitsEachSheetIntoThePrintableArea)
 TEST(PrintJob, TakesNoPageWhenRefusedOrWhenThePrinterFails)
 {
     Driver user;
-    PrintJob refused({595, 842});
+    PrintJob refused({595, 842}, "Report");
     EXPECT_FALSE(refused.start());
     EXPECT_FALSE(refused.addPage(*page("Text")));
-    refused.send();
+    EXPECT_FALSE(refused.send());
 
     user.desktop->printToFile = PdfReader().path(); // In a folder that is gone.
-    PrintJob broken({595, 842});
+    PrintJob broken({595, 842}, "Report");
     ASSERT_TRUE(broken.start());
     EXPECT_FALSE(broken.addPage(*page("Text")));
-    broken.send();
+    EXPECT_FALSE(broken.send());
 }

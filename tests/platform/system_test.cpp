@@ -1,7 +1,9 @@
 #include "platform/system/system.h"
 #include "support/driver.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace platform;
@@ -21,4 +23,41 @@ TEST(FileStores, OutlastTheRunAndActAsEmptyWhenDamagedOrUnwritable)
     const auto belowAFile = system::makeStores(folder + "/choice.json/below");
     belowAFile->write("choice", values);
     EXPECT_TRUE(belowAFile->read("choice").isEmpty());
+}
+
+TEST(SystemDesktop, TellsWhenTheOpenerDidNotShowTheAddress)
+{
+    support::Driver user;
+    const QTemporaryDir bin;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    const auto desktop = system::makeDesktop();
+    const QUrl address("http://127.0.0.1:8734/pdf.php?name=a.pdf&plik=1");
+    const struct {
+        const char* opener; ///< The end of its script, or none at all.
+        bool fails;
+    } cases[] = {{"exit 0", false}, {"exit 3", true}, {"kill -9 $$", true}, {nullptr, true}};
+    for (const auto& [opener, fails] : cases) {
+        SCOPED_TRACE(opener ? opener : "none");
+        QFile script(bin.filePath("xdg-open"));
+        script.remove();
+        if (opener) {
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QByteArray("#!/bin/sh\necho \"$1\" >\"$0.asked\"\n") + opener + '\n');
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        }
+        bool failed = false;
+        desktop->openInBrowser(address, [&] { failed = true; });
+        // The opener is the application's child until it has answered.
+        ASSERT_TRUE(support::Driver::await([] { return qApp->findChildren<QProcess*>().isEmpty(); }));
+        EXPECT_EQ(failed, fails);
+        if (opener) {
+            QFile asked(script.fileName() + ".asked");
+            ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
+            EXPECT_EQ(asked.readAll(), address.toEncoded() + '\n');
+            asked.remove();
+        }
+    }
+    qputenv("PATH", path);
 }

@@ -7,6 +7,8 @@
 #include "app/materialowy/wyszukiwarka/wyniki_wyszukiwania.h"
 #include "app/materialowy/wyszukiwarka/wyszukiwarka.h"
 #include "clips/sample_photo.h"
+#include "support/pdf_reader.h"
+#include "support/peers/http_peer.h"
 #include "support/photo_driver.h"
 
 #include <QApplication>
@@ -219,6 +221,33 @@ private:
         kit::komunikat_connection::clear_komunikat();
         tap("mail/bt_anuluj");
         back();
+        outputsThatGoNowhere();
+    }
+
+    /// A print that the print system refuses, and a PDF that no browser shows.
+    void outputsThatGoNowhere()
+    {
+        app::config.is_ipad = false;
+        const PdfReader printout;
+        desktop->printToFile = printout.path();
+        desktop->printSystemTakesJobs = false;
+        tap("bt_print");
+        tap("drukuj/mc_ok");
+        shoot("print-refused");
+        tap("alert/bt_ok");
+
+        HttpPeer server;
+        server.answer("pdf.php?method=inline&name=generated.pdf&plik=3f9a1c0e7b5d42a8b6e0f1c2d3a4b5c6.pdf");
+        const QString base = std::exchange(app::config.adres_url, server.baseAddress() + "mirovel_fr/");
+        desktop->hasBrowser = false;
+        tap("drukuj/mc_pdf");
+        wait(200);
+        if (!await([&] { return shows("alert/bt_ok"); }))
+            throw std::runtime_error("No alert after the PDF");
+        shoot("browser-failed");
+        tap("alert/bt_ok");
+        app::config.adres_url = base;
+        app::config.is_ipad = true;
     }
 
     void startScreen()

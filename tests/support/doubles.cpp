@@ -50,9 +50,36 @@ void ScriptedDesktop::chooseFile(const platform::FileFilter& filter, Chosen chos
         chosen(fileToChoose);
 }
 
-std::unique_ptr<QPagedPaintDevice> ScriptedDesktop::choosePrinter()
+void ScriptedDesktop::openInBrowser(const QUrl& address, std::function<void()> failed)
 {
-    return printToFile.isEmpty() ? nullptr : std::make_unique<QPdfWriter>(printToFile);
+    opened.append(address);
+    if (!hasBrowser && failed)
+        failed();
+}
+
+namespace {
+
+class FilePrintout final : public platform::Printout {
+public:
+    FilePrintout(const QString& path, bool taken) : m_writer(path), m_taken(taken) {}
+
+    QPagedPaintDevice& device() override { return m_writer; }
+    bool taken() override { return m_taken; }
+
+private:
+    QPdfWriter m_writer;
+    bool m_taken;
+};
+
+} // namespace
+
+std::unique_ptr<platform::Printout> ScriptedDesktop::choosePrinter(const QString& jobName)
+{
+    jobNames.append(jobName);
+    if (printDialog)
+        return printDialog->choosePrinter(jobName);
+    return printToFile.isEmpty() ? nullptr
+                                 : std::make_unique<FilePrintout>(printToFile, printSystemTakesJobs);
 }
 
 std::vector<platform::CameraInfo> FakeCameras::list()

@@ -39,20 +39,25 @@ public:
 /// A user and a system that do what the test has set up, and a record of what they were asked.
 class ScriptedDesktop final : public platform::Desktop {
 public:
-    void openInBrowser(const QUrl& address) override { opened.append(address); }
+    void openInBrowser(const QUrl& address, std::function<void()> failed) override;
     void chooseFile(const platform::FileFilter& filter, Chosen chosen) override;
     bool canBrowsePhotos() const override { return hasPhotoLibrary; }
     void choosePhoto(Chosen chosen) override { chooseFile({}, std::move(chosen)); }
-    std::unique_ptr<QPagedPaintDevice> choosePrinter() override;
+    std::unique_ptr<platform::Printout> choosePrinter(const QString& jobName) override;
     QString languageCode() const override { return language; }
     void exit() override { exited = true; }
 
     QString language = "en";
     bool hasPhotoLibrary = true;
-    QString fileToChoose; ///< Empty cancels the chooser.
-    QString printToFile;  ///< A PDF file; empty refuses the print dialog.
+    QString fileToChoose;             ///< Empty cancels the chooser.
+    QString printToFile;              ///< A PDF file; empty refuses the print dialog.
+    bool printSystemTakesJobs = true; ///< When false, the file is written and the job refused all the same.
+    bool hasBrowser = true;           ///< When false, an address is asked for and not shown.
+    /// When set, its print dialog is shown in place of the above: the real one, for instance.
+    platform::Ptr<platform::Desktop> printDialog;
 
     QList<QUrl> opened;
+    QStringList jobNames;
     platform::FileFilter lastFilter;
     bool exited = false;
 };

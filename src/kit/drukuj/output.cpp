@@ -17,10 +17,18 @@ namespace {
 
 constexpr int pdfDelay = 200;        // Milliseconds in which the wait notice gets onto the screen.
 constexpr QPointF pdfOffset(-10, 0); // mm
+/// The print queue shows it, and a PDF printer names its file after it; it is the PDF's title too.
+constexpr auto reportName = "Vantoscope";
 
 void pdfFailed()
 {
     alert_connection::set_alert(lang.txt[5], lang.txt[113]);
+}
+
+/// The PDF waits on the server all the same, so the user is given its address.
+void browserFailed(const QUrl& address)
+{
+    alert_connection::set_alert(lang.txt[5], lang.txt[120] + "<br>" + address.toString().toHtmlEscaped());
 }
 
 /// The server answers with the address at which it now serves the PDF.
@@ -28,7 +36,7 @@ void pdfUploaded(const http::Answer& answer)
 {
     const auto address = app::addressBelowBase(QString::fromUtf8(answer.body));
     if (answer.successful() && address)
-        platform::services().desktop->openInBrowser(*address);
+        platform::services().desktop->openInBrowser(*address, [address] { browserFailed(*address); });
     else
         pdfFailed();
 }
@@ -38,15 +46,18 @@ void pdfUploaded(const http::Answer& answer)
 void drukuj::drukuj_kartki()
 {
     metody::wyczysc_obiekt(*mc_temp);
-    my_pj.emplace(clips::sheetSize);
+    my_pj.emplace(clips::sheetSize, reportName);
     if (!my_pj->start())
         return;
     mc_temp->addChild(m_pages);
     for (const auto& [number, layer] : m_pages->contentLayers())
         my_pj->addPage(*layer);
     showPages();
-    my_pj->send();
-    wylacz();
+    // A job that was not taken has not been sent, so the preview stays for another try.
+    if (my_pj->send())
+        wylacz();
+    else
+        alert_connection::set_alert(lang.txt[5], lang.txt[119]);
 }
 
 void drukuj::requestPdf()
@@ -71,7 +82,7 @@ QString drukuj::pobierz_do_pdf()
 
 QByteArray drukuj::buildPdf()
 {
-    o_pdf.emplace("Vantoscope");
+    o_pdf.emplace(reportName);
     if (m_pages) {
         for (const auto& [number, layer] : m_pages->contentLayers()) {
             o_pdf->addPage();

@@ -2,19 +2,63 @@
 #include "platform/system/system.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QStandardPaths>
+
+#include <cups/cups.h>
 
 namespace platform::system {
 
 namespace {
 
+/// A printer of the print dialog. Qt's engine for a CUPS queue submits the job as the painter ends, on
+/// this thread, and drops the answer; the library keeps it as the thread's last status.
+class DialogPrintout final : public Printout {
+public:
+    QPagedPaintDevice& device() override { return printer; }
+
+    bool taken() override
+    {
+        if (printer.outputFormat() != QPrinter::NativeFormat)
+            return true; // A file, which the painter has written.
+        if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+            return true;
+        qWarning("The print system did not take the job: %s (%s)", ippErrorString(cupsLastError()),
+                 cupsLastErrorString());
+        return false;
+    }
+
+    QPrinter printer{QPrinter::HighResolution};
+};
+
 class SystemDesktop final : public Desktop {
 public:
-    void openInBrowser(const QUrl& address) override { QDesktopServices::openUrl(address); }
+    /// Qt's own opener tells only whether the opener started, so the program waits for the opener's answer.
+    void openInBrowser(const QUrl& address, std::function<void()> failed) override
+    {
+        auto* opener = new QProcess(qApp);
+        opener->setProgram("xdg-open");
+        opener->setArguments({address.toString(QUrl::FullyEncoded)});
+        opener->setProcessChannelMode(QProcess::ForwardedChannels);
+        opener->setStandardInputFile(QProcess::nullDevice());
+        const auto answered = [opener, failed = std::move(failed)](bool opened) {
+            if (!opened && failed)
+                failed();
+            opener->deleteLater();
+        };
+        QObject::connect(opener, &QProcess::finished, opener,
+                         [answered](int code, QProcess::ExitStatus status) {
+                             answered(status == QProcess::NormalExit && code == 0);
+                         });
+        QObject::connect(opener, &QProcess::errorOccurred, opener, [answered](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                answered(false);
+        });
+        opener->start();
+    }
 
     void chooseFile(const FileFilter& filter, Chosen chosen) override
     {
@@ -33,15 +77,16 @@ public:
                QStandardPaths::PicturesLocation, std::move(chosen));
     }
 
-    std::unique_ptr<QPagedPaintDevice> choosePrinter() override
+    std::unique_ptr<Printout> choosePrinter(const QString& jobName) override
     {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        QPrintDialog dialog(printer.get(), &stage().window());
+        auto printout = std::make_unique<DialogPrintout>();
+        printout->printer.setPageSize(QPageSize(QPageSize::A4));
+        printout->printer.setDocName(jobName);
+        QPrintDialog dialog(&printout->printer, &stage().window());
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         if (dialog.exec() != QDialog::Accepted)
             return nullptr;
-        return printer;
+        return printout;
     }
 
     QString languageCode() const override

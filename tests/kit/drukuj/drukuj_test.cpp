@@ -119,6 +119,26 @@ TEST_F(Preview, PrintsEveryPageOnceTheDialogIsAccepted)
     user.desktop->printToFile = printout.path();
     user.tap("mc_ok");
     EXPECT_THAT(printout.pages(), ElementsAre("Head\nOne", "Head\nTwo", "Head\nThree"));
+    EXPECT_THAT(user.desktop->jobNames, ElementsAre("Vantoscope", "Vantoscope"));
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(Preview, StaysOpenAndSaysSoWhenThePrintSystemDoesNotTakeTheJob)
+{
+    app::config.is_ipad = false;
+    const PdfReader printout;
+    user.desktop->printToFile = printout.path();
+    user.desktop->printSystemTakesJobs = false;
+    open({"One", "Two"});
+    user.tap("mc_ok");
+    EXPECT_EQ(user.text("alert/t_tresc"), "The report was not printed. Check the printer and try again.");
+    user.tap("alert/bt_ok");
+    EXPECT_FALSE(closed());
+    EXPECT_THAT(user.texts("scroll/pages"), ElementsAre("Head", "One", "Head", "Two"));
+
+    user.desktop->printSystemTakesJobs = true;
+    user.tap("mc_ok");
+    EXPECT_FALSE(user.shows("alert/bt_ok"));
     EXPECT_TRUE(closed());
 }
 
@@ -153,6 +173,23 @@ TEST_F(Preview, PostsThePdfBehindAWaitNoticeAndOpensTheAnsweredAddress)
     EXPECT_EQ(request.target, "/base/pdf.php?method=inline&name=generated.pdf");
     EXPECT_EQ(request.headers["content-type"], "application/pdf");
     EXPECT_THAT(PdfReader(request.body).pages(), ElementsAre("Head\nOne", "Head\nTwo"));
+}
+
+TEST_F(Preview, GivesThePdfsAddressWhenNoBrowserShowsIt)
+{
+    HttpPeer server;
+    server.answer("pdf.php?name=a.pdf&plik=1");
+    app::config.adres_url = server.baseAddress();
+    user.desktop->hasBrowser = false;
+    open({"One"});
+    user.tap("mc_pdf");
+    user.wait(200);
+    EXPECT_TRUE(closed());
+
+    ASSERT_TRUE(user.await([&] { return user.shows("alert/bt_ok"); }));
+    EXPECT_EQ(user.text("alert/t_tresc"),
+              "The browser could not be opened. You can open the PDF yourself at this address:\n" +
+                  server.baseAddress() + "pdf.php?name=a.pdf&plik=1");
 }
 
 TEST_F(Preview, SaysSoWhenThePdfDoesNotArriveAndOpensNothing)

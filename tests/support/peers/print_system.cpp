@@ -1,0 +1,116 @@
+#include "support/peers/print_system.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+namespace support {
+
+namespace {
+
+/// Keeps a job as "NAME.pdf" in the folder of its device address, keeper:FOLDER. Without arguments a
+/// backend tells what it is.
+constexpr auto backend = R"(#!/bin/sh
+[ $# -eq 0 ] && { echo 'direct keeper "Unknown" "Keeps each job"'; exit 0; }
+folder=${DEVICE_URI#keeper:}
+cat ${6:+"$6"} >"$folder/.job$1" && mv "$folder/.job$1" "$folder/$3.pdf"
+)";
+
+void write(const QString& path, const QByteArray& content, QFile::Permissions permissions)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        throw std::runtime_error(("cannot write " + path).toStdString());
+    file.setPermissions(permissions);
+}
+
+} // namespace
+
+PrintSystem::PrintSystem()
+{
+    const QDir folder(m_folder.path());
+    for (const char* sub : {"spool", "cache", "state", "temp", "log", "printed", "bin/backend"})
+        folder.mkpath(sub);
+    // The scheduler runs its helpers from the system's folder of programs, and the backend from ours.
+    for (const char* sub : {"daemon", "filter", "cgi-bin", "monitor", "notifier", "driver"})
+        QFile::link("/usr/lib/cups/" + QString(sub), folder.filePath("bin/") + sub);
+    // Owned by the user alone, so that a scheduler started by root runs it as root.
+    write(folder.filePath("bin/backend/keeper"), backend, QFile::ReadOwner | QFile::ExeOwner);
+    const auto in = [&](const char* path) { return folder.filePath(path).toUtf8(); };
+    write(folder.filePath("cups-files.conf"),
+          "ServerRoot " + in(".") + "\nServerBin " + in("bin") + "\nRequestRoot " + in("spool") +
+              "\nCacheDir " + in("cache") + "\nStateDir " + in("state") + "\nTempDir " + in("temp") +
+              "\nErrorLog " + in("log/error_log") + "\nAccessLog " + in("log/access_log") + "\nPageLog " +
+              in("log/page_log") + "\nPrintcap " + in("printcap") + "\nDataDir /usr/share/cups\n",
+          QFile::ReadOwner | QFile::WriteOwner);
+    write(folder.filePath("cupsd.conf"),
+          "Listen " + in("socket") +
+              "\nBrowsing No\nWebInterface No\nLogLevel info\nDefaultAuthType None\n"
+              "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+              "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n",
+          QFile::ReadOwner | QFile::WriteOwner);
+
+    m_scheduler.emplace("cupsd", QStringList{"-f", "-c", folder.filePath("cupsd.conf"), "-s",
+                                             folder.filePath("cups-files.conf")});
+    if (!QTest::qWaitFor([&] { return QFile::exists(folder.filePath("socket")); }, 30'000))
+        throw std::runtime_error(("the print system did not start: " + log()).toStdString());
+
+    // Both this process, through the library, and the tools below print to it.
+    qputenv("CUPS_SERVER", in("socket"));
+    cupsSetServer(in("socket").constData());
+    run("lpadmin", {"-p", queue, "-E", "-v", "keeper:" + folder.filePath("printed"), "-m", "raw"});
+    run("lpadmin", {"-d", queue});
+}
+
+PrintSystem::~PrintSystem()
+{
+    stop();
+    qunsetenv("CUPS_SERVER");
+    cupsSetServer(nullptr);
+}
+
+QByteArray PrintSystem::printed(const QString& jobName)
+{
+    QFile file(QDir(m_folder.filePath("printed")).filePath(jobName + ".pdf"));
+    // The program leaves as soon as the scheduler has the job, so this waits until the scheduler is done.
+    const bool arrived = QTest::qWaitFor(
+        [&] {
+            cups_job_t* jobs = nullptr;
+            const int count = cupsGetJobs(&jobs, queue, 0, CUPS_WHICHJOBS_ACTIVE);
+            cupsFreeJobs(count, jobs);
+            return count <= 0;
+        },
+        10'000);
+    return arrived && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void PrintSystem::rejectJobs()
+{
+    run("cupsreject", {queue});
+}
+
+void PrintSystem::stop()
+{
+    if (m_scheduler) {
+        EXPECT_EQ(m_scheduler->stop(), 0) << log().toStdString();
+        m_scheduler.reset();
+    }
+}
+
+QString PrintSystem::log() const
+{
+    QFile file(m_folder.filePath("log/error_log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void PrintSystem::run(const QString& tool, const QStringList& arguments)
+{
+    ChildProcess process(tool, arguments);
+    if (process.wait() != 0)
+        throw std::runtime_error((tool + " failed: " + process.log() + log()).toStdString());
+}
+
+} // namespace support
