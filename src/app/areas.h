@@ -17,6 +17,14 @@ inline constexpr double largestArea = 1e9;
 /// stays below `largestArea`: 999999999 m².
 inline constexpr int longestTypedArea = 9;
 
+inline constexpr double squareCentimetresPerSquareMetre = 10000;
+
+/// The area in m² of an opening given in centimetres, that many times over, before any rounding.
+constexpr double openingArea(double quantity, double width, double height)
+{
+    return quantity * width * height / squareCentimetresPerSquareMetre;
+}
+
 /// Whether an area can be taken as a wall's or an opening's: a number, and at most `largestArea` either way.
 inline bool withinLargestArea(double area)
 {

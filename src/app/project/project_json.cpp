@@ -177,16 +177,13 @@ struct Reader {
     }
 };
 
-constexpr double squareCentimetresPerSquareMetre = 10000;
-
 /// Whether no area of the wall or its openings passes the largest that a form can give.
 bool withinTheForms(const sciana_rekord& wall)
 {
     const auto within = [](const std::optional<double>& area) { return !area || withinLargestArea(*area); };
     const auto openingWithin = [&](const window_rekord& opening) {
         return within(opening.powierzchnia) &&
-               withinLargestArea(opening.ilosc * opening.szerokosc * opening.wysokosc /
-                                 squareCentimetresPerSquareMetre);
+               withinLargestArea(openingArea(opening.ilosc, opening.szerokosc, opening.wysokosc));
     };
     return withinLargestArea(wall.powierzchnia) && within(wall.powierzchnia_calc) &&
            within(wall.powierzchnia_windows) && std::ranges::all_of(wall.windows_arr, openingWithin);

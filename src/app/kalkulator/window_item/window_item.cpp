@@ -8,11 +8,10 @@
 namespace app {
 
 namespace {
-constexpr double squareCentimetresPerSquareMetre = 10000;
 // An opening of 99999 by 99999 cm, 999 times over, stays within the largest area of a wall.
 constexpr int longestLength = 5;
 constexpr int longestQuantity = 3;
-static_assert(99999.0 * 99999.0 * 999.0 / squareCentimetresPerSquareMetre < largestArea);
+static_assert(openingArea(999, 99999, 99999) < largestArea);
 } // namespace
 
 window_item::window_item(std::string_view eventType) : protokol_ekranu(eventType)
@@ -78,8 +77,7 @@ void window_item::typed(double& field, const platform::TextInput& input)
 
 void window_item::oblicz_powierzchnie()
 {
-    const double area = metody::round(
-        m_window.ilosc * m_window.szerokosc * m_window.wysokosc / squareCentimetresPerSquareMetre, 2);
+    const double area = metody::round(openingArea(m_window.ilosc, m_window.szerokosc, m_window.wysokosc), 2);
     m_window.powierzchnia = area;
     txt_2->setMarkup(lang.txt[21] + ": <font size='22'>" + numberText(area) + "</font> " + lang.txt[22]);
 }
