@@ -1,7 +1,9 @@
 #include "server/folder.h"
 
-#include <QCryptographicHash>
+#include "server/storage.h"
+
 #include <QDateTime>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -45,10 +47,12 @@ void check(const QSaveFile& file, Step step)
 
 } // namespace
 
-Folder::Folder(const QString& path, Lifetime lifetime) : m_path(path), m_lifetime(lifetime)
+Folder::Folder(const QString& path, Storage& storage, Lifetime lifetime)
+    : m_path(path), m_storage(storage), m_lifetime(lifetime)
 {
     if (!QDir().mkpath(path) || !QFileInfo(path).isWritable())
         throw std::runtime_error("cannot write to the folder " + path.toStdString());
+    storage.add(*this);
 }
 
 QString Folder::randomName(const QString& extension)
@@ -58,20 +62,22 @@ QString Folder::randomName(const QString& extension)
     return nameFrom({reinterpret_cast<const char*>(words.data()), nameBytes}, extension);
 }
 
-QString Folder::nameFor(const QByteArray& key, const QString& extension)
+QString Folder::nameFor(const QByteArray& secret, const QByteArray& text, const QString& extension)
 {
-    return nameFrom(QCryptographicHash::hash(key, QCryptographicHash::Sha256), extension);
+    return nameFrom(QMessageAuthenticationCode::hash(text, secret, QCryptographicHash::Sha256), extension);
 }
 
 void Folder::write(const QString& name, const QByteArray& content) const
 {
     QSaveFile file(pathOf(name));
     check(file, [&] { return isOurs(name); });
-    check(file, [&] { return file.open(QIODevice::WriteOnly); });
-    check(file, [&] { return file.write(content) == content.size(); });
-    // The commit would keep the file even when the bytes still in Qt's buffer cannot be written.
-    check(file, [&] { return file.flush(); });
-    check(file, [&] { return file.commit(); });
+    m_storage.write(file.fileName(), content.size(), [&] {
+        check(file, [&] { return file.open(QIODevice::WriteOnly); });
+        check(file, [&] { return file.write(content) == content.size(); });
+        // The commit would keep the file even when the bytes still in Qt's buffer cannot be written.
+        check(file, [&] { return file.flush(); });
+        check(file, [&] { return file.commit(); });
+    });
 }
 
 std::optional<QByteArray> Folder::read(const QString& name) const
@@ -84,7 +90,7 @@ std::optional<QByteArray> Folder::read(const QString& name) const
 
 bool Folder::remove(const QString& name) const
 {
-    return isOurs(name) && QFile::remove(pathOf(name));
+    return isOurs(name) && m_storage.remove(pathOf(name));
 }
 
 void Folder::removeExpired() const
@@ -93,6 +99,13 @@ void Folder::removeExpired() const
         if (hasExpired(name))
             remove(name);
     }
+}
+
+QStringList Folder::names() const
+{
+    QStringList names = QDir(m_path).entryList(QDir::Files);
+    names.removeIf([](const QString& name) { return !isOurs(name); });
+    return names;
 }
 
 bool Folder::hasExpired(const QString& name) const

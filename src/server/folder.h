@@ -7,34 +7,40 @@
 
 namespace server {
 
+class Storage;
+
 /// A folder of files whose names are 32 hexadecimal digits and an extension. It knows no other name, so
 /// nothing that a request says can lead out of it, and it removes nothing that it did not put there.
 class Folder {
 public:
     using Lifetime = std::optional<std::chrono::seconds>;
 
-    /// Creates the folder if need be. Without a lifetime its files stay for good.
-    explicit Folder(const QString& path, Lifetime lifetime = {});
+    /// Creates the folder if need be, below the storage's path. Without a lifetime its files stay for good.
+    Folder(const QString& path, Storage& storage, Lifetime lifetime = {});
 
     /// One that cannot be guessed.
     static QString randomName(const QString& extension);
-    /// Always the same for the same key.
-    static QString nameFor(const QByteArray& key, const QString& extension);
+    /// Always the same for the same text and secret; without the secret, nothing of the text can be told
+    /// from it.
+    static QString nameFor(const QByteArray& secret, const QByteArray& text, const QString& extension);
 
-    /// Replaces the file as a whole, or throws std::runtime_error with the system's reason and leaves the
-    /// file as it was.
+    /// Replaces the file as a whole, or throws std::runtime_error with the system's reason, or a Refusal when
+    /// the storage is full, and leaves the file as it was.
     void write(const QString& name, const QByteArray& content) const;
     /// Nothing for a file that is missing or has expired.
     std::optional<QByteArray> read(const QString& name) const;
     /// Tells whether there was such a file.
     bool remove(const QString& name) const;
     void removeExpired() const;
+    /// Of every file of its own that it holds.
+    QStringList names() const;
 
 private:
     QString pathOf(const QString& name) const { return m_path + '/' + name; }
     bool hasExpired(const QString& name) const;
 
     QString m_path;
+    Storage& m_storage;
     Lifetime m_lifetime;
 };
 

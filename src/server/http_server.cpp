@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 namespace server {
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 using Handling = httplib::Server::HandlerResponse;
 
 constexpr size_t largestBody = size_t(16) << 20;
+constexpr int defaultHttpPort = 80;
+constexpr qsizetype maxShownHost = 100;
 
 /// The library's default shares the port, so that a second server would start and take half the requests.
 void claimPortAlone(socket_t socket)
@@ -65,7 +69,8 @@ void send(const Answer& answer, httplib::Response& response)
 
 } // namespace
 
-HttpServer::HttpServer(const QString& host, int port, const QString& basePath, const Scripts& scripts)
+HttpServer::HttpServer(const QString& host, int port, const QString& basePath, const Scripts& scripts,
+                       const QStringList& otherNames)
     : m_http(std::make_unique<httplib::Server>())
 {
     m_base.setScheme("http");
@@ -82,6 +87,7 @@ HttpServer::HttpServer(const QString& host, int port, const QString& basePath, c
     m_http->set_default_headers({{"X-Content-Type-Options", "nosniff"}, {"Cache-Control", "no-store"}});
     route();
     bind();
+    nameOwnNames(otherNames);
 
     // The library ignores a stop that comes before it runs.
     m_listening = std::async(std::launch::async, [this] { return m_http->listen_after_bind(); });
@@ -133,9 +139,46 @@ void HttpServer::bind()
     m_base.setPort(port);
 }
 
+void HttpServer::nameOwnNames(const QStringList& otherNames)
+{
+    const QString host = m_base.host().toLower();
+    const QString port = QString::number(m_base.port());
+    QStringList hosts{m_base.authority().section(':', 0, -2).toLower()};
+    if (host == "::1" || host.startsWith("127.") || host == "localhost")
+        hosts << "localhost";
+    for (const QString& each : std::as_const(hosts)) {
+        m_ownNames << each + ':' + port;
+        // Browsers leave out the scheme's own port.
+        if (m_base.port() == defaultHttpPort)
+            m_ownNames << each;
+    }
+    for (const QString& name : otherNames)
+        m_ownNames << name.toLower();
+}
+
+bool HttpServer::isMisdirected(const httplib::Request& request, httplib::Response& response) const
+{
+    if (!request.has_header("Host")) {
+        refuse(request, response, BadRequest, "the request names no host");
+        return true;
+    }
+    const QString named = QString::fromStdString(request.get_header_value("Host")).toLower();
+    if (m_ownNames.contains(named))
+        return false;
+    // The name goes into the log only as printable ASCII, for the operator who may mean to add it.
+    QString shown = named.left(maxShownHost);
+    std::ranges::replace_if(
+        shown, [](QChar c) { return c < u' ' || c > u'~'; }, u'?');
+    log(QString("%1: the host \"%2\" is none of this server's names").arg(int(Misdirected)).arg(shown));
+    sendError(request, response, Misdirected, "the request names a host that is not this server");
+    return true;
+}
+
 bool HttpServer::screen(const httplib::Request& request, httplib::Response& response) const
 {
     answerWholeAndPlain(request);
+    if (isMisdirected(request, response))
+        return true;
     const bool reads = request.method == "GET" || request.method == "HEAD";
     if (reads && request.path == m_base.path().toStdString())
         send({"Vantoscope server\n"}, response);
@@ -169,8 +212,8 @@ void HttpServer::serve(const httplib::Request& source, httplib::Response& respon
     }
 }
 
-/// Browsers name the page behind every POST; the application names none. Matching the Host header would
-/// not do, since any site can point a name of its own at this machine.
+/// Browsers name the page behind every POST; the application names none. The Host header is checked
+/// first, so a page that points a name of its own at this machine is already turned away.
 void HttpServer::checkOrigin(const httplib::Request& request) const
 {
     if (!request.has_header("Origin"))
@@ -183,10 +226,17 @@ void HttpServer::checkOrigin(const httplib::Request& request) const
 void HttpServer::refuse(const httplib::Request& request, httplib::Response& response, int status,
                         const QByteArray& reason) const
 {
+    if (m_scripts.contains(request.path))
+        log(QString("%1 %2: %3").arg(status).arg(QString::fromStdString(request.path), reason));
+    sendError(request, response, status, reason);
+}
+
+void HttpServer::sendError(const httplib::Request& request, httplib::Response& response, int status,
+                           const QByteArray& reason) const
+{
     const auto script = m_scripts.find(request.path);
     if (script == m_scripts.end())
         return send({.body = reason + '\n', .status = status}, response);
-    log(QString("%1 %2: %3").arg(status).arg(QString::fromStdString(script->first), reason));
     send({.body = script->second->errorText(status, reason), .status = status}, response);
 }
 

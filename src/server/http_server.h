@@ -2,6 +2,7 @@
 
 #include "server/script.h"
 
+#include <QSet>
 #include <QUrl>
 
 #include <future>
@@ -24,8 +25,10 @@ public:
     /// By their paths below the base path. They must outlive the server.
     using Scripts = std::map<std::string, const Script*>;
 
-    /// Throws std::runtime_error when it cannot listen there.
-    HttpServer(const QString& host, int port, const QString& basePath, const Scripts& scripts);
+    /// Throws std::runtime_error when it cannot listen there. Requests must name the server as the listen
+    /// address does, as localhost on loopback, or by one of the other names, which are in lower case.
+    HttpServer(const QString& host, int port, const QString& basePath, const Scripts& scripts,
+               const QStringList& otherNames = {});
     /// Lets the requests under way finish.
     ~HttpServer();
 
@@ -39,12 +42,20 @@ private:
     bool screen(const httplib::Request& request, httplib::Response& response) const;
     void serve(const httplib::Request& request, httplib::Response& response,
                const httplib::ContentReader* body) const;
+    void nameOwnNames(const QStringList& otherNames);
+    /// Refuses what a page that points a name of its own at this machine sends, and logs it.
+    bool isMisdirected(const httplib::Request& request, httplib::Response& response) const;
     void checkOrigin(const httplib::Request& request) const;
+    /// Logs the refusal when the address is a script's.
     void refuse(const httplib::Request& request, httplib::Response& response, int status,
                 const QByteArray& reason) const;
+    /// In the form of the script at the address, if there is one.
+    void sendError(const httplib::Request& request, httplib::Response& response, int status,
+                   const QByteArray& reason) const;
 
     QUrl m_base;
-    Scripts m_scripts; ///< By their whole paths.
+    Scripts m_scripts;        ///< By their whole paths.
+    QSet<QString> m_ownNames; ///< What the Host header may say, in lower case.
     std::unique_ptr<httplib::Server> m_http;
     std::future<bool> m_listening;
 };

@@ -4,7 +4,9 @@
 #include "server/pdf_receiver.h"
 #include "server/project_store.h"
 #include "server/report_mailer.h"
+#include "server/secret_key.h"
 #include "server/smtp_relay.h"
+#include "server/storage.h"
 
 #include <QCoreApplication>
 
@@ -44,16 +46,21 @@ void serve(const Options& options)
     const sigset_t stopSignals = holdStopSignals();
     umask(S_IRWXG | S_IRWXO); // Projects and reports are nobody else's to read.
 
-    const Folder downloads(options.dataDir + "/downloads", downloadLifetime);
-    const Folder projects(options.dataDir + "/projects");
+    if (!QDir().mkpath(options.dataDir))
+        throw std::runtime_error("cannot write to the folder " + options.dataDir.toStdString());
+    const QByteArray secret = secretKey(options.dataDir + "/project.key");
+    Storage storage(options.dataDir, options.maxStorage);
+    const Folder downloads(options.dataDir + "/downloads", storage, downloadLifetime);
+    const Folder projects(options.dataDir + "/projects", storage);
     const SmtpRelay relay(options.relay);
-    const ProjectStore store(downloads, projects);
+    const ProjectStore store(downloads, projects, secret);
     const ReportMailer mailer(relay);
     const PdfReceiver receiver(downloads);
     downloads.removeExpired();
 
     const HttpServer http(options.host, options.port, QUrl(VANTOSCOPE_SERVER_URL).path(),
-                          {{"dysk.php", &store}, {"pdf_gen/index.php", &mailer}, {"pdf.php", &receiver}});
+                          {{"dysk.php", &store}, {"pdf_gen/index.php", &mailer}, {"pdf.php", &receiver}},
+                          options.hostNames);
     // Whoever started the server waits for this line.
     std::printf("Listening at %s\n", http.baseAddress().toEncoded().constData());
     std::fflush(stdout);

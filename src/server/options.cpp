@@ -3,8 +3,11 @@
 #include "server/mail_message.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace server {
@@ -16,7 +19,11 @@ There is no login: keep it on loopback or behind a proxy that authenticates.
 
 Environment:
   VANTOSCOPE_SMTP_USER, VANTOSCOPE_SMTP_PASSWORD  The relay's login; sent over verified TLS only.
-  SSL_CERT_FILE                                   Certificates to verify the relay with.)";
+  SSL_CERT_FILE                                   Certificates to verify the relay with.
+  VANTOSCOPE_HOSTS                                More names for --host, separated by blanks.
+  VANTOSCOPE_MAX_STORAGE                          The default of --max-storage.)";
+
+constexpr auto defaultMaxStorage = "1G";
 
 QUrl listenAddress(const QString& text)
 {
@@ -43,6 +50,34 @@ RelayOptions relayOptions(const QString& url, const QString& from)
             qgetenv("SSL_CERT_FILE")};
 }
 
+/// Bytes, with an optional K, M or G for a power of 1024.
+qint64 storageSize(const QString& text)
+{
+    static const QRegularExpression pattern(R"(\A([0-9]{1,15})([KMG]?)\z)");
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        throw std::runtime_error("--max-storage takes a number of bytes, with K, M or G after it if need be");
+    const int shift = QString("KMG").indexOf(match.captured(2)) * 10 + 10;
+    const qint64 bytes = match.captured(1).toLongLong();
+    if (match.captured(2).isEmpty())
+        return bytes;
+    if (bytes > std::numeric_limits<qint64>::max() >> shift)
+        throw std::runtime_error("--max-storage is too large");
+    return bytes << shift;
+}
+
+/// As the Host header gives them: lower case, since names are compared without regard to case.
+QStringList hostNames(QStringList names)
+{
+    for (QString& name : names) {
+        name = name.toLower();
+        if (name.isEmpty() || std::ranges::any_of(name, [](QChar c) { return c <= u' ' || c > u'~'; }))
+            throw std::runtime_error(
+                "--host takes a name as the Host header gives it, such as example.org:8443");
+    }
+    return names;
+}
+
 } // namespace
 
 Options readOptions(const QStringList& arguments)
@@ -55,11 +90,21 @@ Options readOptions(const QStringList& arguments)
                                   "smtp://localhost:25");
     const QCommandLineOption from("from", "The sender of reports (vantoscope@localhost).", "ADDRESS",
                                   "vantoscope@localhost");
+    const QCommandLineOption host("host",
+                                  "Another name that requests may give as their Host, as behind a proxy; "
+                                  "may be repeated.",
+                                  "NAME");
+    const QString storageDefault = qEnvironmentVariable("VANTOSCOPE_MAX_STORAGE", defaultMaxStorage);
+    const QCommandLineOption maxStorage(
+        "max-storage",
+        QString("The most that the data folder holds, in bytes or with K, M or G (%1).")
+            .arg(defaultMaxStorage),
+        "SIZE", storageDefault);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
     parser.addHelpOption();
-    parser.addOptions({listen, dataDir, smtp, from});
+    parser.addOptions({listen, dataDir, smtp, from, host, maxStorage});
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty())
         throw std::runtime_error("only options are taken; see --help");
@@ -67,8 +112,14 @@ Options readOptions(const QStringList& arguments)
         throw std::runtime_error("--data-dir takes a folder");
 
     const QUrl address = listenAddress(parser.value(listen));
-    return {address.host(), address.port(), parser.value(dataDir),
-            relayOptions(parser.value(smtp), parser.value(from))};
+    const QStringList fromEnvironment =
+        qEnvironmentVariable("VANTOSCOPE_HOSTS").split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts);
+    return {address.host(),
+            address.port(),
+            parser.value(dataDir),
+            relayOptions(parser.value(smtp), parser.value(from)),
+            hostNames(parser.values(host) + fromEnvironment),
+            storageSize(parser.value(maxStorage))};
 }
 
 } // namespace server

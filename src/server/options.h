@@ -20,6 +20,8 @@ struct Options {
     int port = 0; ///< 0 takes any free one.
     QString dataDir;
     RelayOptions relay;
+    QStringList hostNames; ///< Names that the Host header may give besides the listen address's own.
+    qint64 maxStorage = 0; ///< Bytes that the data folder may hold in all.
 };
 
 /// Throws std::runtime_error for a value that cannot be used. Asked for help, or given an unknown

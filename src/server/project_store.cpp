@@ -1,6 +1,7 @@
 #include "server/project_store.h"
 
 #include "server/folder.h"
+#include "server/log.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,13 +81,23 @@ QString textOf(const QByteArray& bytes)
     return text;
 }
 
-/// A user's names are their own, and may hold anything.
-QString keptFile(const QString& user, const QString& name)
+/// The id of the user whose kept project the request is about. Without one, every user's projects would
+/// be everyone's.
+QString userOf(const Fields& fields)
 {
-    return Folder::nameFor(QJsonDocument(QJsonArray{user, name}).toJson(QJsonDocument::Compact), "json");
+    const QString user = fields.text("id_user");
+    if (user.isEmpty())
+        throw Refusal(BadRequest, "a project kept on the server takes an id_user");
+    return user;
 }
 
 } // namespace
+
+ProjectStore::ProjectStore(const Folder& downloads, const Folder& projects, const QByteArray& secret)
+    : m_downloads(downloads), m_projects(projects), m_secret(secret)
+{
+    fileEarlierProjects();
+}
 
 Answer ProjectStore::answer(const Request& request) const
 {
@@ -102,7 +113,7 @@ Answer ProjectStore::answer(const Request& request) const
     if (action == "wgraj_zawartosc_pliku") {
         const Fields form = request.form();
         return xmlAnswer({{"typ_danych", QString::number(int(Kind::KeptProject))},
-                          {"str", keptText(form.text("id_user"), form.required("nazwa_pliku"))}});
+                          {"str", keptText(form, form.required("nazwa_pliku"))}});
     }
     throw Refusal(BadRequest, "there is no such action");
 }
@@ -152,7 +163,7 @@ Answer ProjectStore::download(Kind kind, const Fields& query) const
 {
     const QString name = query.required("plik");
     if (kind == Kind::KeptProject)
-        return attachment(keptText(query.text("id_user"), name).toUtf8(), *findType(int(kind)));
+        return attachment(keptText(query, name).toUtf8(), *findType(int(kind)));
 
     const auto* type =
         findType(int(kind), [&](const FileType& each) { return name.endsWith(each.extension); });
@@ -165,32 +176,78 @@ Answer ProjectStore::download(Kind kind, const Fields& query) const
 /// A kept project is one file, so the names of its companions, `plik_qrk` and `plik_txt`, go unread.
 Answer ProjectStore::removeKept(const Fields& form) const
 {
-    if (m_projects.remove(keptFile(form.text("id_user"), form.required("nazwa"))))
+    if (m_projects.remove(keptFile(userOf(form), form.required("nazwa"))))
         return xmlAnswer({{"status", statusDeleted}});
     return xmlAnswer({{"status", statusNotFound}}, NotFound);
 }
 
 QString ProjectStore::keep(const Fields& form, const QString& text) const
 {
+    const QString user = userOf(form);
     QString name = textOf(form.text("nazwa_pliku").toUtf8());
     if (name.isEmpty())
         name = Folder::randomName("mvx");
     QJsonObject record{{"nazwa_pliku", name}, {"str", text}};
-    for (const char* field : {"id_user", "str_pdf", "cena_koncowa"})
+    for (const char* field : {"str_pdf", "cena_koncowa"})
         record[field] = form.text(field);
-    m_projects.write(keptFile(form.text("id_user"), name), QJsonDocument(record).toJson());
+    m_projects.write(keptFile(user, name), QJsonDocument(record).toJson());
     return name;
 }
 
-QString ProjectStore::keptText(const QString& user, const QString& name) const
+QString ProjectStore::keptText(const Fields& fields, const QString& name) const
 {
-    const auto record = m_projects.read(keptFile(user, name));
+    const QString file = keptFile(userOf(fields), name);
+    const auto record = m_projects.read(file);
     if (!record)
         throw Refusal(NotFound, "the user has no such project");
     const QJsonValue text = QJsonDocument::fromJson(*record).object().value("str");
     if (!text.isString())
-        throw std::runtime_error("the kept project " + keptFile(user, name).toStdString() + " is damaged");
+        throw std::runtime_error("the kept project " + file.toStdString() + " is damaged");
     return text.toString();
+}
+
+/// A user's names are their own, and may hold anything.
+QString ProjectStore::keptFile(const QString& user, const QString& name) const
+{
+    return Folder::nameFor(m_secret, QJsonDocument(QJsonArray{user, name}).toJson(QJsonDocument::Compact),
+                           "json");
+}
+
+/// Until 1.3 a kept project was filed under a plain hash of its user's id and name, with the id in it. Those
+/// with an id move to their keyed names without it; those kept for no id, which any user could have read
+/// or replaced, are no one's and stay where they are, served to no one, for the administrator to judge.
+void ProjectStore::fileEarlierProjects() const
+{
+    int moved = 0;
+    int unowned = 0;
+    for (const QString& name : m_projects.names()) {
+        QJsonObject record = QJsonDocument::fromJson(m_projects.read(name).value_or("")).object();
+        if (!record.contains("id_user"))
+            continue;
+        const QString user = record.take("id_user").toString();
+        if (user.isEmpty()) {
+            ++unowned;
+            continue;
+        }
+        try {
+            // One saved since under the new name is the newer.
+            const QString file = keptFile(user, record.value("nazwa_pliku").toString());
+            if (!m_projects.read(file))
+                m_projects.write(file, QJsonDocument(record).toJson());
+            m_projects.remove(name);
+            ++moved;
+        } catch (const std::exception& failure) {
+            log(QString("cannot file an earlier kept project anew: %1").arg(failure.what()));
+        }
+    }
+    if (moved > 0)
+        log(QString("filed %1 projects kept by an earlier version under their users' keyed names")
+                .arg(moved));
+    if (unowned > 0)
+        log(QString(
+                "%1 projects kept by an earlier version for no id_user are served to no one; they stay in "
+                "the data folder's projects/")
+                .arg(unowned));
 }
 
 } // namespace server

@@ -8,12 +8,13 @@ class Folder;
 
 /// "dysk.php": turns a posted text into a download and an uploaded file back into its text, and keeps
 /// projects for users. Project text is only a text to it; a project file holds that text and no more.
+///
+/// A user's `id_user` is that user's secret: a kept project is filed under a hash of the id and the
+/// project's name, keyed with the server's secret, and nothing that it writes holds the id itself.
 class ProjectStore final : public Script {
 public:
-    ProjectStore(const Folder& downloads, const Folder& projects)
-        : m_downloads(downloads), m_projects(projects)
-    {
-    }
+    /// Files the projects that an earlier version kept under the bare ids anew.
+    ProjectStore(const Folder& downloads, const Folder& projects, const QByteArray& secret);
 
     Answer answer(const Request& request) const override;
 
@@ -29,10 +30,13 @@ private:
 
     /// Under the name that the form gives, or else a random one, which it returns.
     QString keep(const Fields& form, const QString& text) const;
-    QString keptText(const QString& user, const QString& name) const;
+    QString keptText(const Fields& fields, const QString& name) const;
+    QString keptFile(const QString& user, const QString& name) const;
+    void fileEarlierProjects() const;
 
     const Folder& m_downloads;
     const Folder& m_projects;
+    QByteArray m_secret;
 };
 
 } // namespace server

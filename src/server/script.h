@@ -16,8 +16,10 @@ enum Status {
     NotFound = 404,
     MethodNotAllowed = 405,
     TooLarge = 413,
+    Misdirected = 421,
     InternalError = 500,
     BadGateway = 502,
+    InsufficientStorage = 507,
 };
 
 /// Thrown to end a request with an error status. The reason is logged and may be shown to the client,

@@ -27,8 +27,17 @@ QByteArray exchange(const QUrl& address, const QByteArray& bytes)
 
 QByteArray postHead(const QUrl& address, const QByteArray& header)
 {
-    return "POST " + address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) + " HTTP/1.1\r\n" +
-           header + "\r\n\r\n";
+    return "POST " + address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) +
+           " HTTP/1.1\r\nHost: " + address.authority().toLatin1() + "\r\n" + header + "\r\n\r\n";
+}
+
+/// The status line of the answer to a GET that names the host, or none.
+QByteArray statusFor(const QUrl& address, const std::optional<QByteArray>& host)
+{
+    const QByteArray head = "GET " + address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) +
+                            " HTTP/1.1\r\n" + (host ? "Host: " + *host + "\r\n" : "") + "\r\n";
+    const QByteArray answer = exchange(address, head);
+    return answer.first(std::max(answer.indexOf("\r\n"), qsizetype(0)));
 }
 
 TEST(Server, RefusesBadRequestsAndKeepsServing)
@@ -102,6 +111,60 @@ TEST(Server, RefusesPostsFromPagesOfAnotherOrigin)
     EXPECT_EQ(post(saveScript, own).status, 200);
 }
 
+TEST(Server, AnswersOnlyRequestsThatNameOneOfItsOwnHosts)
+{
+    RealServer server({"--host", "Calc.Example.org", "--host", "proxy.example:8443"},
+                      {{"VANTOSCOPE_HOSTS", " a.example  b.example:81 "}});
+    const QUrl base = server.address("");
+    const QByteArray port = QByteArray::number(base.port());
+    const std::pair<std::optional<QByteArray>, const char*> cases[] = {
+        {"127.0.0.1:" + port, "200"},
+        {"localhost:" + port, "200"},
+        {"LocalHost:" + port, "200"},
+        {"calc.example.org", "200"},
+        {"proxy.example:8443", "200"},
+        {"a.example", "200"},
+        {"b.example:81", "200"},
+        {"rebound.example:" + port, "421"},
+        {"127.0.0.1", "421"},
+        {"127.0.0.1:" + port + "0", "421"},
+        {"[::1]:" + port, "421"},
+        {"proxy.example", "421"},
+        {"calc.example.org:" + port, "421"},
+        {"", "400"},
+        {std::nullopt, "400"},
+    };
+    for (const auto& [host, status] : cases) {
+        const qsizetype logged = server.log().count('\n');
+        EXPECT_TRUE(statusFor(base, host).startsWith("HTTP/1.1 " + QByteArray(status)))
+            << host.value_or("(none)").data();
+        if (QByteArray(status) == "421") {
+            EXPECT_EQ(server.log().count('\n'), logged + 1) << host->data();
+        }
+    }
+    EXPECT_THAT(server.log().toStdString(), HasSubstr("421: the host \"rebound.example:"));
+
+    // A page that points a name of its own at the server can neither post nor read what a GET serves; the
+    // mailer answers in its own form.
+    const client::Headers rebound{{"Host", "rebound.example:" + port}};
+    EXPECT_EQ(client::postForm(server.address(mailScript), {{"tytul", "x"}}, rebound).body, "421");
+    const auto refused = client::postForm(server.address(saveScript), {{"str", "1"}}, rebound);
+    EXPECT_EQ(refused.status, 421);
+    EXPECT_EQ(refused.body, "the request names a host that is not this server\n");
+    EXPECT_EQ(client::postForm(server.address(saveScript), {{"str", "1"}}).status, 200);
+}
+
+TEST(Server, OnIpv6LoopbackAnswersToItsAddressAndToLocalhost)
+{
+    const RealServer server({"--listen", "[::1]:0"});
+    const QUrl base = server.address("");
+    const QByteArray port = QByteArray::number(base.port());
+    EXPECT_TRUE(statusFor(base, "[::1]:" + port).startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(statusFor(base, "localhost:" + port).startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(statusFor(base, "127.0.0.1:" + port).startsWith("HTTP/1.1 421"));
+    EXPECT_EQ(client::get(base).status, 200);
+}
+
 TEST(Server, SaysWhyItCannotStart)
 {
     const RealServer running;
@@ -113,6 +176,10 @@ TEST(Server, SaysWhyItCannotStart)
         {{"--smtp", "smtp://jan:s3cret@localhost"}, "VANTOSCOPE_SMTP_PASSWORD"},
         {{"--from", "a@a.org\nBcc: b"}, "--from"},
         {{"--data-dir", "/dev/null/data"}, "/dev/null/data"},
+        {{"--max-storage", "12X"}, "--max-storage"},
+        {{"--max-storage", "1.5G"}, "--max-storage"},
+        {{"--max-storage", "99999999999999G"}, "--max-storage"},
+        {{"--host", "a b"}, "--host"},
     };
     for (const auto& [arguments, reason] : cases) {
         ChildProcess server(RealServer::program(),

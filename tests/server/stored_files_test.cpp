@@ -1,8 +1,12 @@
 #include "support/peers/http_client.h"
 #include "support/peers/real_server.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QXmlStreamReader>
 
 #include <signal.h>
@@ -45,9 +49,10 @@ struct StoredFiles : testing::Test {
         EXPECT_EQ(element(reply, "typ_danych").toInt(), kind) << reply.body.data();
         return element(reply, "nazwa");
     }
-    client::Reply download(int kind, const QString& name) const
+    client::Reply download(int kind, const QString& name, const QString& user = "") const
     {
-        return client::get(action("get_plik", kind).toString() + "&plik=" + QUrl::toPercentEncoding(name));
+        return client::get(action("get_plik", kind).toString() + "&plik=" + QUrl::toPercentEncoding(name) +
+                           "&id_user=" + QUrl::toPercentEncoding(user));
     }
     client::Reply load(const QString& user, const QString& name) const
     {
@@ -86,10 +91,10 @@ TEST_F(StoredFiles, ASavedTextIsDownloadedAndComesBackTheSameWhenUploaded)
         {11, "120|-100", ".txt\""},
     };
     for (const auto& [kind, text, ending] : cases) {
-        const QString name = save(kind, {{"str", text}});
-        EXPECT_NE(name, save(kind, {{"str", text}}));
+        const QString name = save(kind, {{"str", text}, {"id_user", "ann"}});
+        EXPECT_NE(name, save(kind, {{"str", text}, {"id_user", "ann"}}));
 
-        const auto file = download(kind, name);
+        const auto file = download(kind, name, "ann");
         EXPECT_TRUE(file.headers["Content-Disposition"].startsWith("attachment;")) << kind;
         EXPECT_TRUE(file.headers["Content-Disposition"].endsWith(ending)) << kind;
 
@@ -128,6 +133,105 @@ TEST_F(StoredFiles, AKeptProjectIsItsUsersToLoadReplaceAndDelete)
     EXPECT_EQ(load("bob", "Maison & co").status, 404);
     EXPECT_EQ(element(load("ann", "Maison & co"), "str"), "2");
     EXPECT_EQ(element(load("ann", "Maison & co"), "typ_danych"), "11");
+    EXPECT_EQ(download(11, "Maison & co", "ann").body, "2");
+    EXPECT_EQ(download(11, "Maison & co", "Ann").status, 404);
+}
+
+TEST_F(StoredFiles, AKeptProjectWithoutAUserIsRefusedAndNothingIsKept)
+{
+    const QString reason = "a project kept on the server takes an id_user\n";
+    for (const client::Reply& reply :
+         {client::postForm(action("zapisz"), {{"str", "1"}, {"nazwa_pliku", "house"}}),
+          client::postForm(action("zapisz"), {{"str", "1"}, {"id_user", ""}, {"nazwa_pliku", "house"}}),
+          load("", "house"), download(11, "house"),
+          client::postForm(server.address("dysk.php?a=usun_projekt_z_serwera"), {{"nazwa", "house"}})}) {
+        EXPECT_EQ(reply.status, 400);
+        EXPECT_EQ(reply.body, reason);
+    }
+    EXPECT_EQ(filesBelow(server.dataDir() + "/projects"), QStringList());
+}
+
+TEST_F(StoredFiles, NothingOnDiskOrInTheLogHoldsAUsersIdAndTheKeyOutlivesARestart)
+{
+    const QByteArray id = "id-of-ann-4f1c";
+    EXPECT_EQ(save(11, {{"str", "1"}, {"id_user", id}, {"nazwa_pliku", "house"}}), "house");
+    EXPECT_EQ(load(id, "garage").status, 404);
+    EXPECT_EQ(remove(id, "garage"), "0");
+
+    const QString key = server.dataDir() + "/project.key";
+    EXPECT_EQ(QFileInfo(key).size(), 32);
+    EXPECT_EQ(QFileInfo(key).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = contents(key);
+    for (const QString& path : filesBelow(server.dataDir())) {
+        EXPECT_FALSE(path.contains(id)) << path.toStdString();
+        EXPECT_FALSE(contents(path).contains(id)) << path.toStdString();
+    }
+
+    server.stop();
+    RealServer restarted({"--data-dir", server.dataDir()});
+    EXPECT_EQ(contents(key), before);
+    EXPECT_EQ(element(client::postForm(restarted.address("dysk.php?a=wgraj_zawartosc_pliku&typ_danych=11"),
+                                       {{"id_user", id}, {"nazwa_pliku", "house"}}),
+                      "str"),
+              "1");
+    EXPECT_FALSE(server.log().contains(id));
+    EXPECT_FALSE(restarted.log().contains(id));
+}
+
+TEST(StoredFilesKey, OneThatOthersMayReadOrThatIsCutStopsTheStart)
+{
+    const QTemporaryDir folder;
+    QFile key(folder.filePath("project.key"));
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly) && key.write(QByteArray(32, 'k')) == 32);
+    key.close();
+    for (const auto& [permissions, size, reason] :
+         {std::tuple{QFile::ReadOwner | QFile::ReadOther, 32, "chmod 600"},
+          std::tuple{QFile::ReadOwner | QFile::WriteOwner, 31, "damaged"}}) {
+        key.setPermissions(permissions);
+        ASSERT_TRUE(key.resize(size));
+        ChildProcess server(RealServer::program(), {"--listen", "127.0.0.1:0", "--data-dir", folder.path()});
+        EXPECT_EQ(server.wait(), 1) << reason;
+        EXPECT_THAT(server.log().toStdString(), testing::HasSubstr(reason));
+    }
+}
+
+TEST(StoredFilesOfAnEarlierVersion, KeptProjectsMoveUnderTheirKeyedNamesAndThoseOfNoUserAreServedToNoOne)
+{
+    const QTemporaryDir folder;
+    QDir(folder.path()).mkpath("projects");
+    // As 1.2 filed them: a plain hash of the user's id and the name, with the id in the record.
+    const auto keep = [&](const QString& user, const QString& name, const QString& text) {
+        const QByteArray key = QJsonDocument(QJsonArray{user, name}).toJson(QJsonDocument::Compact);
+        const QString file = QCryptographicHash::hash(key, QCryptographicHash::Sha256).first(16).toHex();
+        const QJsonObject record{{"id_user", user}, {"nazwa_pliku", name}, {"str", text}};
+        QFile stored(folder.filePath("projects/" + file + ".json"));
+        ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+        stored.write(QJsonDocument(record).toJson());
+    };
+    keep("id-of-ann-4f1c", "house", "1");
+    keep("", "house", "2");
+
+    RealServer server({"--data-dir", folder.path()});
+    const auto load = [&](const QString& user) {
+        return client::postForm(server.address("dysk.php?a=wgraj_zawartosc_pliku&typ_danych=11"),
+                                {{"id_user", user}, {"nazwa_pliku", "house"}});
+    };
+    EXPECT_EQ(element(load("id-of-ann-4f1c"), "str"), "1");
+    EXPECT_EQ(load("").status, 400);
+    EXPECT_EQ(load("bob").status, 404);
+    EXPECT_EQ(filesBelow(folder.filePath("projects")).size(), 2);
+    for (const QString& path : filesBelow(folder.filePath("projects"))) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("id-of-ann")) << path.toStdString();
+    }
+    EXPECT_THAT(server.log().toStdString(),
+                testing::HasSubstr("1 projects kept by an earlier version for no"));
 }
 
 TEST_F(StoredFiles, NoFieldReachesAFileOutsideTheDataFolder)
@@ -139,9 +243,9 @@ TEST_F(StoredFiles, NoFieldReachesAFileOutsideTheDataFolder)
 
     for (const QString& path : {QString("../../" + name), secret.fileName()}) {
         EXPECT_EQ(download(1, path).status, 404);
-        EXPECT_EQ(load("", path).status, 404);
+        EXPECT_EQ(load("ann", path).status, 404);
         EXPECT_EQ(remove("../..", name), "0");
-        EXPECT_EQ(remove("", path), "0");
+        EXPECT_EQ(remove("ann", path), "0");
         save(11, {{"str", "1"}, {"id_user", "../.."}, {"nazwa_pliku", path}});
     }
     EXPECT_EQ(QFileInfo(secret.fileName()).size(), 6);
@@ -152,7 +256,7 @@ TEST_F(StoredFiles, DownloadsAndPdfsExpireAfterADayButKeptProjectsNever)
 {
     const QString name = save(1, {{"str", "1"}});
     const QUrl pdf = postPdf("%PDF-1.4");
-    const QString kept = save(11, {{"str", "2"}});
+    const QString kept = save(11, {{"str", "2"}, {"id_user", "ann"}});
     QFile stranger(server.dataDir() + "/downloads/holiday.pdf");
     ASSERT_TRUE(stranger.open(QIODevice::WriteOnly));
 
@@ -165,7 +269,7 @@ TEST_F(StoredFiles, DownloadsAndPdfsExpireAfterADayButKeptProjectsNever)
 
     const RealServer restarted({"--data-dir", server.dataDir()});
     EXPECT_EQ(filesBelow(server.dataDir() + "/downloads"), QStringList{stranger.fileName()});
-    EXPECT_EQ(element(load("", kept), "str"), "2");
+    EXPECT_EQ(element(load("ann", kept), "str"), "2");
 }
 
 TEST_F(StoredFiles, AFileThatCannotBeWrittenIsAnError)
@@ -174,6 +278,59 @@ TEST_F(StoredFiles, AFileThatCannotBeWrittenIsAnError)
     EXPECT_EQ(client::postForm(action("zapisz", 1), {{"str", "1"}}).status, 500);
     EXPECT_THAT(server.log().toStdString(),
                 testing::ContainsRegex("cannot write .*: No such file or directory"));
+}
+
+TEST(StoredFilesUnderACap, AWriteBeyondItRemovesExpiredFilesFirstAndIsOtherwiseRefusedEvenAfterARestart)
+{
+    const QTemporaryDir folder;
+    // With the key's 32 bytes, two texts of 1500 fit in 4 KiB, and a third does not.
+    const QString text(1500, '1');
+    std::optional<RealServer> server;
+    server.emplace(QStringList{"--data-dir", folder.path()},
+                   ChildProcess::Environment{{"VANTOSCOPE_MAX_STORAGE", "4K"}});
+    const auto save = [&] {
+        return client::postForm(server->address("dysk.php?a=zapisz&typ_danych=1"), {{"str", text}});
+    };
+    const auto postPdf = [&] {
+        return client::send("POST", server->address("pdf.php?method=inline&name=generated.pdf"),
+                            "%PDF-" + text.toLatin1(), {{"Content-Type", "application/pdf"}});
+    };
+    const auto kept = [&] {
+        QStringList names;
+        for (const QString& path : filesBelow(folder.path() + "/downloads"))
+            names << QFileInfo(path).fileName() + ':' + QString::number(QFileInfo(path).size());
+        return names;
+    };
+    EXPECT_EQ(save().status, 200);
+    EXPECT_EQ(save().status, 200);
+    const QStringList before = kept();
+    for (const client::Reply& refused : {save(), postPdf()}) {
+        EXPECT_EQ(refused.status, 507);
+        EXPECT_EQ(refused.body, "the server's storage is full\n");
+    }
+    EXPECT_EQ(server->log().count("507 "), 2);
+    EXPECT_EQ(kept(), before);
+
+    // The count is read from the folder at the start.
+    server.reset();
+    server.emplace(QStringList{"--data-dir", folder.path(), "--max-storage", "4096"});
+    EXPECT_EQ(save().status, 507);
+    EXPECT_EQ(kept(), before);
+    // A replaced kept project counts once, and a smaller one is taken even at the cap.
+    EXPECT_EQ(client::postForm(server->address("dysk.php?a=zapisz&typ_danych=11"),
+                               {{"str", "1"}, {"id_user", "ann"}, {"nazwa_pliku", "house"}})
+                  .status,
+              200);
+
+    for (const QString& path : filesBelow(folder.path() + "/downloads")) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * 25), QFile::FileModificationTime);
+    }
+    EXPECT_EQ(postPdf().status, 200);
+    EXPECT_EQ(save().status, 200);
+    EXPECT_EQ(kept().size(), 2);
+    EXPECT_EQ(save().status, 507);
 }
 
 /// While it lives, no file that a program started by this process writes may grow beyond the size. A program
@@ -213,7 +370,7 @@ TEST(StoredFilesUnderASizeLimit, AFileThatDoesNotFitIsAnErrorWhoseReasonIsLogged
                   200)
             << size;
     }
-    EXPECT_EQ(filesBelow(server->dataDir()).size(), 2);
+    EXPECT_EQ(filesBelow(server->dataDir() + "/downloads").size(), 2);
 }
 
 } // namespace
