@@ -13,9 +13,47 @@ namespace app {
 /// even for a thousand walls.
 inline constexpr double largestArea = 1e9;
 
-/// Typed into an input of at most this many characters, which takes only digits and a decimal sign, an area
-/// stays below `largestArea`: 999999999 m².
+/// The smallest size other than 0 of an area, the subsidy per m², or an opening's width, height or
+/// quantity. Below it a number is printed with an exponent; 0.000001 m² is a square millimetre.
+inline constexpr double smallestSize = 1e-6;
+
+/// The largest number that an input of that many characters, which takes only digits and a decimal sign,
+/// can hold: 999 for three.
+constexpr double largestTyped(int characters)
+{
+    double limit = 1;
+    for (int i = 0; i < characters; ++i)
+        limit *= 10;
+    return limit - 1;
+}
+
+/// Typed into an input of at most this many characters, an area or a subsidy per m² stays below
+/// `largestArea`: 999999999.
 inline constexpr int longestTypedArea = 9;
+static_assert(largestTyped(longestTypedArea) < largestArea);
+
+/// Whether a value is 0, or lies from `smallestSize` to `largest` either way. NaN is not.
+inline bool withinSizes(double value, double largest)
+{
+    const double size = std::abs(value);
+    return size == 0 || (size >= smallestSize && size <= largest);
+}
+
+/// Whether an area, or a subsidy per m², can be taken: 0, or from `smallestSize` to `largestArea` either
+/// way. A typed value outside reads as no number, an expression's value as an invalid expression, and a file
+/// holding one is refused.
+inline bool withinAreaRange(double area)
+{
+    return withinSizes(area, largestArea);
+}
+
+// The windows editor's rules for an opening, which a file's openings are held to as well.
+
+/// The characters that the windows editor takes for an opening's width or height, and for its quantity.
+inline constexpr int longestOpeningSide = 5;
+inline constexpr int longestQuantity = 3;
+inline constexpr double largestOpeningSide = largestTyped(longestOpeningSide); ///< cm
+inline constexpr double largestQuantity = largestTyped(longestQuantity);
 
 inline constexpr double squareCentimetresPerSquareMetre = 10000;
 
@@ -25,10 +63,24 @@ constexpr double openingArea(double quantity, double width, double height)
     return quantity * width * height / squareCentimetresPerSquareMetre;
 }
 
-/// Whether an area can be taken as a wall's or an opening's: a number, and at most `largestArea` either way.
-inline bool withinLargestArea(double area)
+// The largest opening stays within the largest area of a wall.
+static_assert(openingArea(largestQuantity, largestOpeningSide, largestOpeningSide) < largestArea);
+
+/// The area that the windows editor shows and stores for an opening: rounded to 2 decimals.
+inline double roundedOpeningArea(const window_rekord& opening)
 {
-    return std::abs(area) <= largestArea;
+    return metody::round(openingArea(opening.ilosc, opening.szerokosc, opening.wysokosc), 2);
+}
+
+/// Whether the windows editor could have stored the opening: a width and a height from 0 to
+/// `largestOpeningSide` cm and a quantity from 0 to `largestQuantity`, none below `smallestSize` but 0, and
+/// no area yet or the one that the editor computes from them.
+inline bool couldBeTypedOpening(const window_rekord& opening)
+{
+    const auto typed = [](double value, double largest) { return value >= 0 && withinSizes(value, largest); };
+    return typed(opening.szerokosc, largestOpeningSide) && typed(opening.wysokosc, largestOpeningSide) &&
+           typed(opening.ilosc, largestQuantity) &&
+           (!opening.powierzchnia || *opening.powierzchnia == roundedOpeningArea(opening));
 }
 
 /// Adds up one area of each record, in order: `sumOfAreas(walls, &sciana_rekord::powierzchnia_calc)`.

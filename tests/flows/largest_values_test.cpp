@@ -1,4 +1,6 @@
+#include "app/calcData/materialy_baza.h"
 #include "app/data.h"
+#include "app/kalkulator/report/report.h"
 #include "app/kalkulator/sciany/sciany.h"
 #include "app/lang.h"
 #include "app/project/project_json.h"
@@ -11,12 +13,31 @@ namespace {
 using namespace app;
 using namespace support;
 
-/// Every text that the walls screen, the two result pages in each of their views, and the report show.
+/// The first wall's form, with its expression editor and its windows editor, left as they were.
+QStringList formsOfTheFirstWall(AppDriver& user)
+{
+    user.tap("bt_edit");
+    QStringList shown = AppDriver::texts("sciana_item");
+    user.tap("bt_area_calkulator");
+    shown += AppDriver::texts("wyrazenie");
+    user.tap("wyrazenie/bt_anuluj");
+    user.tap("bt_define_windows");
+    shown += AppDriver::texts("windows");
+    user.tap("windows/bt_anuluj");
+    user.tap("sciana_item/bt_anuluj");
+    user.tap("confirm/bt_tak");
+    return shown;
+}
+
+/// Every text that the walls screen, the first wall's form and editors, the two result pages in each of
+/// their views, the report and its mail rows show.
 QStringList everyFigure(AppDriver& user)
 {
     QStringList shown = AppDriver::texts("sciany");
     if (AppDriver::walls().empty())
         user.addWall("10");
+    shown += formsOfTheFirstWall(user);
+    const lista_scian walls = AppDriver::walls();
     user.goToParameters();
     shown += AppDriver::texts("wynik");
     user.tap("bt_dalej");
@@ -29,32 +50,68 @@ QStringList everyFigure(AppDriver& user)
     }
     user.tap("bt_print");
     shown += AppDriver::texts("pages");
+    const Report report = buildReport(walls, materialy_baza::nameAt(data.wybrany_material),
+                                      data.wybrana_grubosc, data.print_wyniki.value());
+    for (const auto& row : report.mail.tab_mail)
+        shown << row.w_1 << row.w_2.value_or("");
     return shown;
 }
 
-/// Opens a project of one wall, as the shell does with what the server gives back.
-void openWall(const QString& wall)
+/// Opens a project of walls, as the shell does with what the server gives back.
+void openWalls(const QString& walls)
 {
-    if (const auto project = projectFromJson(R"({"dane_arr": [)" + wall + "]}"))
+    if (const auto project = projectFromJson(R"({"dane_arr": [)" + walls + "]}"))
         AppDriver::wallsScreen()->set_dane(*project);
 }
 
-/// The largest area a file may hold in every place, in a thousand walls.
+/// A thousand walls of the largest areas and openings that a file may hold.
 void openLargestProject()
 {
     const QString wall = R"({"powierzchnia": 1e9, "powierzchnia_calc": 1e9, "powierzchnia_windows": 1e9,
-        "windows_arr": [{"ilosc": 1000, "szerokosc": 1e5, "wysokosc": 1e5, "powierzchnia": 1e9}]})";
+        "windows_arr": [{"ilosc": 999, "szerokosc": 99999, "wysokosc": 99999, "powierzchnia": 998980020.1}]})";
     const auto project = projectFromJson(R"({"dane_arr": [)" + (wall + ',').repeated(999) + wall + "]}");
     ASSERT_TRUE(project);
     AppDriver::wallsScreen()->set_dane(*project);
 }
 
-void enterExpression(AppDriver& user, const QString& expression)
+/// The gross area that the open wall form shows.
+void expectGross(const QString& area)
+{
+    EXPECT_EQ(AppDriver::text("txt_wa"), lang.txt[29] + ":\n" + area + " m²");
+}
+
+/// Types a new wall's area and presses OK; the form shows that gross area.
+void enterArea(AppDriver& user, const QString& typed, const QString& gross)
+{
+    user.openWallForm();
+    user.fill("ti_powierzchnia", typed);
+    expectGross(gross);
+    user.tap("sciana_item/bt_ok");
+}
+
+/// Deletes the decimal point of what the area input shows, which a file put there.
+void deleteThePoint(AppDriver& user, const QString& wall, const QString& gross)
+{
+    openWalls(wall);
+    const QString shown = AppDriver::text("ti_powierzchnia");
+    user.tap("ti_powierzchnia");
+    user.key(Qt::Key_End);
+    for (qsizetype i = shown.indexOf('.') + 1; i < shown.size(); ++i)
+        user.key(Qt::Key_Left);
+    user.key(Qt::Key_Backspace);
+    expectGross(gross);
+    user.tap("sciana_item/bt_ok");
+}
+
+/// The expression editor shows its value, or nothing for an invalid expression, and gives it to the form.
+void enterExpression(AppDriver& user, const QString& expression, const QString& value)
 {
     user.openWallForm();
     user.tap("bt_area_calkulator");
     user.fill("ti_wyrazenie", expression);
+    EXPECT_EQ(AppDriver::text("txt_wynik"), value.isEmpty() ? "" : lang.txt[19] + ": " + value);
     user.tap("wyrazenie/bt_ok");
+    expectGross(value.isEmpty() ? "0" : value);
     user.tap("sciana_item/bt_ok");
 }
 
@@ -71,31 +128,54 @@ void enterOpening(AppDriver& user, const QString& width, const QString& height, 
     user.tap("sciana_item/bt_ok");
 }
 
-void enterSubsidy(AppDriver& user, const QString& perSquareMetre, const QString& area)
+/// Types both values of the subsidy. One that is refused reads as no number, and the user then clears it.
+void enterSubsidy(AppDriver& user, const QString& typed, double taken)
 {
     user.addWall("100");
     user.goToResults();
     user.tap("bt_payback");
-    user.fill("ti_fundings", perSquareMetre);
-    user.fill("ti_funded_area", area);
-    EXPECT_EQ(std::tie(data.fundings, data.funded_area), std::tuple(999999999, 999999999));
+    user.fill("ti_fundings", typed);
+    user.fill("ti_funded_area", typed);
+    for (const double value : {data.fundings, data.funded_area})
+        EXPECT_TRUE(value == taken || (std::isnan(value) && std::isnan(taken))) << value;
+    if (std::isnan(taken)) {
+        user.fill("ti_fundings", "");
+        user.fill("ti_funded_area", "");
+    }
     user.back();
 }
 
 TEST(LargestValues, KeepEveryFigureFiniteAndInPlainDecimals)
 {
     const QString pastLargest = "1000000000.01";
-    // The total net area that each leaves on the walls screen: 0 where the value was refused.
+    const QString nan = "NaN";
+    // The total net area that each leaves on the walls screen: 0 where the value or the wall was refused.
     const struct {
         const char* way;
         std::function<void(AppDriver&)> enter;
         const char* total;
     } cases[] = {
-        {"typed area", [](AppDriver& user) { user.addWall("999999999"); }, "999999999"},
-        {"typed area, one digit more", [](AppDriver& user) { user.addWall("9999999999"); }, "999999999"},
-        {"expression", [](AppDriver& user) { enterExpression(user, "1000000000"); }, "1000000000"},
-        {"expression past it", [&](AppDriver& user) { enterExpression(user, pastLargest); }, "0"},
-        {"expression that divides by 0", [](AppDriver& user) { enterExpression(user, "1/0"); }, "0"},
+        {"typed area", [](AppDriver& user) { enterArea(user, "999999999", "999999999"); }, "999999999"},
+        {"typed area, one digit more", [](AppDriver& user) { enterArea(user, "9999999999", "999999999"); },
+         "999999999"},
+        {"typed area past it, from a file",
+         [&](AppDriver& user) {
+             deleteThePoint(user, R"({"typ": 1, "powierzchnia": 999999999.99, "powierzchnia_typ": 1})", nan);
+         },
+         "0"},
+        // The smallest areas leave no net area, which the form refuses.
+        {"typed area at the smallest", [](AppDriver& user) { enterArea(user, "0,000001", "0.000001"); }, "0"},
+        {"typed area below it", [&](AppDriver& user) { enterArea(user, "0,0000001", nan); }, "0"},
+        {"expression", [](AppDriver& user) { enterExpression(user, "1000000000", "1000000000"); },
+         "1000000000"},
+        {"expression past it", [&](AppDriver& user) { enterExpression(user, pastLargest, ""); }, "0"},
+        {"expression that divides by 0", [](AppDriver& user) { enterExpression(user, "1/0", ""); }, "0"},
+        {"expression at the smallest",
+         [](AppDriver& user) { enterExpression(user, "1/1000000", "0.000001"); }, "0"},
+        {"expression at the smallest, negative",
+         [](AppDriver& user) { enterExpression(user, "-1/1000000", "-0.000001"); }, "0"},
+        {"expression below it", [](AppDriver& user) { enterExpression(user, "1/10000000", ""); }, "0"},
+        {"expression far below it", [](AppDriver& user) { enterExpression(user, "2^-30", ""); }, "0"},
         {"opening", [](AppDriver& user) { enterOpening(user, "99999", "99999", "999"); }, "1019978.9"},
         {"opening's width, one digit more", [](AppDriver& user) { enterOpening(user, "999999", "1", "1"); },
          "999999989"},
@@ -103,33 +183,60 @@ TEST(LargestValues, KeepEveryFigureFiniteAndInPlainDecimals)
          "999999989"},
         {"opening's quantity, one digit more", [](AppDriver& user) { enterOpening(user, "1", "1", "9999"); },
          "999999998.9"},
-        {"subsidy", [](AppDriver& user) { enterSubsidy(user, "999999999", "999999999"); }, "100"},
-        {"subsidy, one digit more", [](AppDriver& user) { enterSubsidy(user, "9999999999", "9999999999"); },
+        {"opening at the smallest", [](AppDriver& user) { enterOpening(user, ",0001", ",0001", ",01"); },
+         "999999999"},
+        {"subsidy", [](AppDriver& user) { enterSubsidy(user, "999999999", 999999999); }, "100"},
+        {"subsidy, one digit more", [](AppDriver& user) { enterSubsidy(user, "9999999999", 999999999); },
          "100"},
+        {"subsidy at the smallest", [](AppDriver& user) { enterSubsidy(user, "0,000001", 1e-6); }, "100"},
+        {"subsidy below it", [](AppDriver& user) { enterSubsidy(user, "0,0000001", NAN); }, "100"},
         {"file at its largest", [](AppDriver&) { openLargestProject(); }, "1000000000000"},
+        {"file at its smallest",
+         [](AppDriver&) {
+             openWalls(R"({"powierzchnia": 1e-6, "powierzchnia_calc": 1, "powierzchnia_windows": 1e-6,
+                 "wyrazenie_str": "1/10000000",
+                 "windows_arr": [{"ilosc": 1e-6, "szerokosc": 1e-6, "wysokosc": 1e-6, "powierzchnia": 0}]},
+                 {"powierzchnia_calc": 1e-6})");
+         },
+         "1"},
+        // Each with a wall of 1 m², which would be in the total if the file were taken.
         {"file's gross area past it",
          [&](AppDriver&) {
-             openWall(QString(R"({"powierzchnia": %1, "powierzchnia_calc": 1})").arg(pastLargest));
+             openWalls(QString(R"({"powierzchnia": %1, "powierzchnia_calc": 1})").arg(pastLargest));
          },
          "0"},
+        {"file's gross area below it",
+         [](AppDriver&) { openWalls(R"({"powierzchnia": 1e-7, "powierzchnia_calc": 1})"); }, "0"},
         {"file's net area past it",
-         [&](AppDriver&) { openWall(QString(R"({"typ": 3, "powierzchnia_calc": %1})").arg(pastLargest)); },
+         [&](AppDriver&) { openWalls(QString(R"({"typ": 3, "powierzchnia_calc": %1})").arg(pastLargest)); },
          "0"},
+        {"file's net area below it",
+         [](AppDriver&) { openWalls(R"({"powierzchnia_calc": 1}, {"powierzchnia_calc": 5e-324})"); }, "0"},
         {"file's openings area past it",
          [&](AppDriver&) {
-             openWall(QString(R"({"powierzchnia_calc": 1, "powierzchnia_windows": %1})").arg(pastLargest));
+             openWalls(QString(R"({"powierzchnia_calc": 1, "powierzchnia_windows": %1})").arg(pastLargest));
          },
          "0"},
+        {"file's openings area below it",
+         [](AppDriver&) { openWalls(R"({"powierzchnia_calc": 1, "powierzchnia_windows": 1e-7})"); }, "0"},
         {"file's opening past it",
          [&](AppDriver&) {
-             openWall(QString(R"({"powierzchnia_calc": 1, "windows_arr": [{"powierzchnia": %1}]})")
-                          .arg(pastLargest));
+             openWalls(QString(R"({"powierzchnia_calc": 1, "windows_arr": [{"powierzchnia": %1}]})")
+                           .arg(pastLargest));
          },
          "0"},
         {"file's opening, one more of it",
          [](AppDriver&) {
-             openWall(
-                 R"({"powierzchnia_calc": 1, "windows_arr": [{"ilosc": 1001, "szerokosc": 1e5, "wysokosc": 1e5}]})");
+             openWalls(
+                 R"({"powierzchnia_calc": 1, "windows_arr": [{"ilosc": 1000, "szerokosc": 99999, "wysokosc": 99999}]})");
+         },
+         "0"},
+        {"file's opening, a great many of it",
+         [](AppDriver&) { openWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"ilosc": 1e308}]})"); },
+         "0"},
+        {"file's opening below the smallest",
+         [](AppDriver&) {
+             openWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"szerokosc": 1e-7, "wysokosc": 1}]})");
          },
          "0"},
     };

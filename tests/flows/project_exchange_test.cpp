@@ -127,6 +127,12 @@ TEST_F(ProjectExchange, AbsurdValuesInAFileBreakNoScreen)
             R"({"powierzchnia_calc": 1e306})",
             R"({"powierzchnia": 20, "powierzchnia_calc": 20, "powierzchnia_windows": 1e308})",
             R"({"typ": 1, "powierzchnia": 1e308})",
+            // Openings that the windows editor could never have stored, which a new wall's OK would take.
+            R"({"typ": 1, "powierzchnia": -5, "windows_arr": [{"powierzchnia": -1e9}]})",
+            R"({"typ": 1.9, "powierzchnia": 20, "windows_arr": [{"ilosc": -1000, "szerokosc": 100, "wysokosc": 100}]})",
+            R"({"powierzchnia": 12.5, "powierzchnia_calc": 12.5, "windows_arr": [{"ilosc": 1e308}]})",
+            // Figures that would be shown with an exponent.
+            R"({"powierzchnia": 20, "powierzchnia_calc": 5e-324})",
         }) {
         open(zakoduj_str(QString(R"({"dane_arr": [%1]})").arg(stored)).toLatin1());
         EXPECT_EQ(walls(), before) << stored;
@@ -138,9 +144,9 @@ TEST_F(ProjectExchange, AbsurdValuesInAFileBreakNoScreen)
     back();
     open(zakoduj_str(R"({
         "wybrana_grubosc": -1e308, "wybrany_material": -5, "wybrana_stacja_klimatyczna": 1, "wybrane_eta": 99,
-        "dane_arr": [{"powierzchnia": 12.5, "powierzchnia_calc": 12.5, "windows_arr": [{"ilosc": 1e308}]},
+        "dane_arr": [{"powierzchnia": 12.5, "powierzchnia_calc": 12.5, "windows_arr": [{"ilosc": 2.5}]},
                      {"typ": 1, "powierzchnia": -5, "wyrazenie_str": "<b>((", "k_img_tab": [{"f_zamkniecia": true}],
-                      "windows_arr": [{"ilosc": 1e308, "powierzchnia": -1e9}, {"szerokosc": -1e9}]}]})")
+                      "windows_arr": [{"ilosc": 0, "powierzchnia": 0}, {"szerokosc": 99999}]}]})")
              .toLatin1());
     for (const char* editor : {"bt_define_windows", "bt_area_calkulator"}) {
         tap(editor);

@@ -1,8 +1,11 @@
-// Whatever a user does, nothing crashes, no senseless wall is stored and the report is that of the walls.
+// Whatever a user does, nothing crashes, no senseless wall is stored, what the program would save it opens
+// again, and the report is that of the walls.
 
 #include "app/calcData/materialy_baza.h"
 #include "app/fizykaBudowli/epd/epd_calc.h"
 #include "app/kalkulator/sciany/sciany.h"
+#include "app/project/project_json.h"
+#include "app/project/project_text.h"
 #include "support/random_user.h"
 
 #include <QRegularExpression>
@@ -93,6 +96,24 @@ void checkWalls(const lista_scian& walls)
     }
 }
 
+/// A project's choices and walls, as values, without the photos, which no file carries.
+auto contentOf(const projekt_rekord& project)
+{
+    lista_scian walls = *project.dane_arr;
+    for (auto& wall : walls)
+        std::ranges::fill(wall.k_img_tab_mc, foto_rekord{});
+    return std::tuple(project.wybrana_grubosc, project.wybrany_material, project.wybrana_stacja_klimatyczna,
+                      project.wybrane_eta, std::move(walls));
+}
+
+/// The text that a save sends, read as an open reads it, is taken and gives the same project back.
+void checkOpensAgain(const projekt_rekord& project)
+{
+    const auto opened = readProject(writeProject(project));
+    EXPECT_TRUE(opened && contentOf(*opened) == contentOf(project))
+        << (opened ? "not the same: " : "refused: ") << projectToJson(project).toStdString();
+}
+
 /// What the visits so far have come to.
 struct Tally {
     std::set<std::string> unseen = everyScreen;
@@ -116,6 +137,7 @@ void runVisit(quint32 seed, Tally& tally)
     Ptr<sciany> wallsScreen;
     std::weak_ptr<Clip> checkedPages;
     std::set<double> measuredAreas;
+    std::optional<decltype(contentOf({}))> checkedProject;
     for (int count = 1; count <= actionsPerVisit; ++count) {
         const std::string_view action = user.act();
         if (!wallsScreen && user.shows("sciany"))
@@ -123,8 +145,13 @@ void runVisit(quint32 seed, Tally& tally)
         if (!wallsScreen)
             continue;
 
-        const lista_scian& walls = *wallsScreen->get_dane().dane_arr;
+        const projekt_rekord project = wallsScreen->get_dane();
+        const lista_scian& walls = *project.dane_arr;
         checkWalls(walls);
+        if (auto content = contentOf(project); content != checkedProject) {
+            checkedProject = std::move(content);
+            checkOpensAgain(project);
+        }
         for (const auto& wall : walls) {
             if (wall.powierzchnia_typ == AreaSource::Photo)
                 measuredAreas.insert(wall.powierzchnia);

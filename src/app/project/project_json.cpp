@@ -177,34 +177,27 @@ struct Reader {
     }
 };
 
-/// Whether no area of the wall or its openings passes the largest that a form can give.
+/// Whether every area of the wall is one that a form can give, and every opening one that the windows
+/// editor could have stored. The form's OK takes the openings as they stand, whatever the wall's state.
 bool withinTheForms(const sciana_rekord& wall)
 {
-    const auto within = [](const std::optional<double>& area) { return !area || withinLargestArea(*area); };
-    const auto openingWithin = [&](const window_rekord& opening) {
-        return within(opening.powierzchnia) &&
-               withinLargestArea(openingArea(opening.ilosc, opening.szerokosc, opening.wysokosc));
-    };
-    return withinLargestArea(wall.powierzchnia) && within(wall.powierzchnia_calc) &&
-           within(wall.powierzchnia_windows) && std::ranges::all_of(wall.windows_arr, openingWithin);
+    const auto within = [](const std::optional<double>& area) { return !area || withinAreaRange(*area); };
+    return withinAreaRange(wall.powierzchnia) && within(wall.powierzchnia_calc) &&
+           within(wall.powierzchnia_windows) && std::ranges::all_of(wall.windows_arr, couldBeTypedOpening);
 }
 
-/// What the wall form and the windows editor could have stored: a net area above 0 and nothing negative.
+/// What the wall form could have stored: a net area above 0 and no negative gross or openings area.
 bool couldHaveBeenStored(const sciana_rekord& wall)
 {
-    const auto negative = [](const std::optional<double>& area) { return area && *area < 0; };
-    const auto impossibleOpening = [&](const window_rekord& opening) {
-        return opening.ilosc < 0 || opening.szerokosc < 0 || opening.wysokosc < 0 ||
-               negative(opening.powierzchnia);
-    };
     return wall.powierzchnia_calc.value_or(0) > 0 && wall.powierzchnia >= 0 &&
-           !negative(wall.powierzchnia_windows) && std::ranges::none_of(wall.windows_arr, impossibleOpening);
+           wall.powierzchnia_windows.value_or(0) >= 0;
 }
 
-/// A file can hold walls that no form would have let through, and the screens would show a loss as a saving
-/// or a figure of Infinity. A wall whose form was open when the project was saved keeps its stored values,
-/// and they come back as they stand when the form is cancelled, so it is held to the same rules as a stored
-/// one. A new wall has only to keep within the largest area, since its form's OK takes what it holds.
+/// A file can hold walls that no form would have let through, and the screens would show a loss as a saving,
+/// a figure of Infinity or one with an exponent. A wall whose form was open when the project was saved keeps
+/// its stored values, and they come back as they stand when the form is cancelled, so it is held to the same
+/// rules as a stored one. A new wall has only to keep to the forms' ranges, since its form's OK takes what it
+/// holds and judges the net area.
 bool wallsAreSound(const lista_scian& walls)
 {
     const auto stored = [](const sciana_rekord& wall) { return wall.typ != WallState::New; };

@@ -9,11 +9,12 @@ QString projectToJson(const projekt_rekord& project);
 
 /// A key that is missing or null takes its record's default, and unknown keys are ignored. Nothing when
 /// there is no list of walls, a value is of the wrong sort, or a list has more entries than a screen could
-/// show; nor when a wall holds an area that no form could have given (a gross, net or openings area, an
-/// opening's area or its width × height × quantity beyond `largestArea`), or a stored wall, or one whose form
-/// was open, holds what the wall form and the windows editor could never have stored (a net area that is not
-/// above 0, a negative gross or openings area, an opening with a negative quantity, width, height or area).
-/// Every wall that comes back is in a known state and has one empty photo to each measurement.
+/// show; nor when a wall holds an area that no form could have given (a gross, net or openings area other
+/// than 0 whose size is below `smallestSize` or beyond `largestArea`), or an opening that the windows editor
+/// could not have stored (see `couldBeTypedOpening`), or when a stored wall, or one whose form was open,
+/// holds what the wall form could never have stored (a net area that is not above 0, a negative gross or
+/// openings area). Every wall that comes back is in a known state and has one empty photo to each
+/// measurement.
 std::optional<projekt_rekord> projectFromJson(const QString& json);
 
 } // namespace app

@@ -116,13 +116,19 @@ TEST(ProjectJson, WhatIsNoProjectIsRefused)
     const QString wall = R"({"powierzchnia_calc": 1})";
     const QString longestList = (wall + ',').repeated(999) + wall;
     EXPECT_TRUE(projectFromJson(withWalls(longestList)));
-    // A new wall's values are its form's business, as long as they keep within the largest area.
+    // A new wall's gross area is its form's business, as long as it keeps to the forms' range.
     EXPECT_TRUE(projectFromJson(
         withWalls(R"({"typ": 1, "powierzchnia": -5}, {"typ": "3", "powierzchnia_calc": 5})")));
+    // Each value at the largest and at the smallest that the forms and the windows editor take.
     const QString largest =
         R"({"typ": %1, "powierzchnia": 1e9, "powierzchnia_calc": 1e9, "powierzchnia_windows": 1e9,
-        "windows_arr": [{"ilosc": 1000, "szerokosc": 1e5, "wysokosc": 1e5, "powierzchnia": 1e9}]})";
-    EXPECT_TRUE(projectFromJson(withWalls(largest.arg(1) + ',' + largest.arg(2) + ',' + largest.arg(3))));
+        "windows_arr": [{"ilosc": 999, "szerokosc": 99999, "wysokosc": 99999, "powierzchnia": 998980020.1}]})";
+    const QString smallest =
+        R"({"typ": %1, "powierzchnia": 0.000001, "powierzchnia_calc": 1e-6, "powierzchnia_windows": 1e-6,
+        "windows_arr": [{"ilosc": 1e-6, "szerokosc": 1e-6, "wysokosc": 1e-6, "powierzchnia": 0}, {"ilosc": 0}]})";
+    for (const QString& wall : {largest, smallest})
+        EXPECT_TRUE(projectFromJson(withWalls(wall.arg(1) + ',' + wall.arg(2) + ',' + wall.arg(3))));
+    EXPECT_TRUE(projectFromJson(withWalls(R"({"typ": 1, "powierzchnia": -1e-6})")));
 
     for (const QString& json : QStringList{
              "", "[]", "{}", R"({"dane_arr": null})", R"({"dane_arr": {}})", withWalls("{}") + "x",
@@ -135,23 +141,37 @@ TEST(ProjectJson, WhatIsNoProjectIsRefused)
              withWalls(R"({"powierzchnia_calc": -50})"),
              withWalls(R"({"powierzchnia_calc": 1, "powierzchnia": -1})"),
              withWalls(R"({"powierzchnia_calc": 1, "powierzchnia_windows": -1})"),
-             withWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"powierzchnia": -0.5}]})"),
-             withWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{}, {"ilosc": -1}]})"),
-             withWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"szerokosc": -1}]})"),
-             withWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"wysokosc": -1}]})"),
              // A wall whose form was open keeps its stored values when the form is cancelled.
              withWalls(R"({"typ": 3, "powierzchnia_calc": -50})"), withWalls(R"({"typ": 3.2})"),
              withWalls(R"({"typ": "3", "powierzchnia_calc": 1, "powierzchnia": -1})"),
-             // Past the largest area, in any wall.
+             // Past the largest area, or below the smallest, in any wall.
              withWalls(R"({"powierzchnia_calc": 1000000000.01})"),
              withWalls(R"({"typ": 3, "powierzchnia_calc": 1, "powierzchnia": 1000000000.01})"),
              withWalls(R"({"typ": 1, "powierzchnia": 1000000000.01})"),
              withWalls(R"({"typ": 1, "powierzchnia": -1000000000.01})"),
              withWalls(R"({"powierzchnia_calc": 1, "powierzchnia_windows": 1000000000.01})"),
-             withWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"powierzchnia": 1000000000.01}]})"),
-             withWalls(R"({"typ": 1, "windows_arr": [{"ilosc": 1001, "szerokosc": 1e5, "wysokosc": 1e5}]})"),
-             withWalls(R"({"powierzchnia_calc": 1e308}, {"typ": 2, "powierzchnia_calc": 1e308})")})
+             withWalls(R"({"powierzchnia_calc": 1e308}, {"typ": 2, "powierzchnia_calc": 1e308})"),
+             withWalls(R"({"powierzchnia_calc": 5e-324})"),
+             withWalls(R"({"powierzchnia_calc": 1, "powierzchnia": 9.99e-7})"),
+             withWalls(R"({"typ": 1, "powierzchnia": -9.99e-7})"),
+             withWalls(R"({"powierzchnia_calc": 1, "powierzchnia_windows": 1e-7})")})
         EXPECT_FALSE(projectFromJson(json)) << json.left(80).toStdString();
+
+    // An opening that the windows editor could not have stored, in a wall of any state.
+    for (const char* opening :
+         {R"({"ilosc": 1000})", R"({"szerokosc": 100000})", R"({"wysokosc": 100000})", R"({"ilosc": -1})",
+          R"({"szerokosc": -1})", R"({"wysokosc": -1})", R"({"ilosc": 1e-7})", R"({"szerokosc": 9.99e-7})",
+          R"({"wysokosc": 1e-7})", R"({"powierzchnia": -0.5})",
+          R"({"ilosc": 2, "szerokosc": 100, "wysokosc": 150, "powierzchnia": 4})", R"({"ilosc": 1e308})",
+          R"({"powierzchnia": -1e9})"}) {
+        for (const char* wall : {R"({"typ": 1, "powierzchnia": -5, "windows_arr": [{}, %1]})",
+                                 R"({"typ": 1.9, "windows_arr": [%1]})",
+                                 R"({"typ": 2, "powierzchnia_calc": 1, "windows_arr": [%1]})",
+                                 R"({"typ": 3, "powierzchnia_calc": 1, "windows_arr": [%1]})"}) {
+            const QString json = withWalls(QString(wall).arg(opening));
+            EXPECT_FALSE(projectFromJson(json)) << json.toStdString();
+        }
+    }
 }
 
 } // namespace

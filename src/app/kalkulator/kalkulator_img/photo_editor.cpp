@@ -363,7 +363,8 @@ void PhotoEditor::oblicz_powierzchnie()
     m_geometry->f_bledu = false;
     m_powierzchnia = enclosesArea() ? enclosedArea() : 0;
     // Only a reference that is drawn far too small, or seen almost edge-on, makes a wall that large.
-    if (!withinLargestArea(m_powierzchnia))
+    // Rounded to 2 decimals, an area is 0 or at least 0.01, so never below the smallest.
+    if (!withinAreaRange(m_powierzchnia))
         m_geometry->f_bledu = true;
     if (m_geometry->f_bledu) {
         m_powierzchnia = 0;

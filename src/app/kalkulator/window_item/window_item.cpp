@@ -7,18 +7,11 @@
 
 namespace app {
 
-namespace {
-// An opening of 99999 by 99999 cm, 999 times over, stays within the largest area of a wall.
-constexpr int longestLength = 5;
-constexpr int longestQuantity = 3;
-static_assert(openingArea(999, 99999, 99999) < largestArea);
-} // namespace
-
 window_item::window_item(std::string_view eventType) : protokol_ekranu(eventType)
 {
     for (const auto& input : {ti_width, ti_height, ti_ilosc}) {
         style::ustaw_text_input(*input, 1);
-        input->setMaxLength(input == ti_ilosc ? longestQuantity : longestLength);
+        input->setMaxLength(input == ti_ilosc ? longestQuantity : longestOpeningSide);
         listenTo(*input, event::change);
     }
     txt_width_opis->setText(lang.txt[24]);  // cm
@@ -77,7 +70,7 @@ void window_item::typed(double& field, const platform::TextInput& input)
 
 void window_item::oblicz_powierzchnie()
 {
-    const double area = metody::round(openingArea(m_window.ilosc, m_window.szerokosc, m_window.wysokosc), 2);
+    const double area = roundedOpeningArea(m_window);
     m_window.powierzchnia = area;
     txt_2->setMarkup(lang.txt[21] + ": <font size='22'>" + numberText(area) + "</font> " + lang.txt[22]);
 }

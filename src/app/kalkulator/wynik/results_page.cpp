@@ -127,7 +127,9 @@ void wynik::resultsPageEvent(const Event& event)
     const auto follow = [&](const Ptr<clips::NumberInput>& input, double& value) {
         if (!event.from(input))
             return;
-        value = platform::readTypedNumber(input->text());
+        // Nine characters hold 0,0000001, which would be shown with an exponent.
+        const double typed = platform::readTypedNumber(input->text());
+        value = withinAreaRange(typed) ? typed : platform::notANumber;
         runEngine();
     };
     follow(mc_in_2->mc_wyniki_fund->ti_fundings, data.fundings);

@@ -74,9 +74,10 @@ void wyrazenie::evaluate(const QString& expression)
     parser::Parser reader;
     const auto tokens = reader.parse(expression);
     const double value = reader.success ? parser::Parser::eval(tokens) : 0;
-    // A division by zero or an area past any wall's would become a figure of Infinity or an exponent in
-    // every saving, so such a value counts as an invalid expression.
-    const bool valid = reader.success && withinLargestArea(value);
+    // A division by zero, an area past any wall's or one too small to print without an exponent would
+    // become a figure of Infinity or an exponent in the form and the savings, so such a value counts as an
+    // invalid expression.
+    const bool valid = reader.success && withinAreaRange(value);
     wyrazenie_w = valid ? value : 0;
     mc_in->txt_wynik->setText(valid ? lang.txt[19] + ": " + numberText(wyrazenie_w) : QString());
 }
