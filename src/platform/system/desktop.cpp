@@ -1,4 +1,6 @@
+#include "platform/printing.h"
 #include "platform/stage.h"
+#include "platform/system/print_queue.h"
 #include "platform/system/system.h"
 
 #include <QApplication>
@@ -8,27 +10,21 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <cups/cups.h>
-
 namespace platform::system {
 
 namespace {
 
-/// A printer of the print dialog. Qt's engine for a CUPS queue submits the job as the painter ends, on
-/// this thread, and drops the answer; the library keeps it as the thread's last status.
+/// A printer or a file of the print dialog. Qt's own engine does not check that the print system or the
+/// file took the whole job, so the document goes to either from here.
 class DialogPrintout final : public Printout {
 public:
-    QPagedPaintDevice& device() override { return printer; }
+    QPageLayout pageLayout() const override { return printer.pageLayout(); }
 
-    bool taken() override
+    bool deliver(const QByteArray& pdf) override
     {
-        if (printer.outputFormat() != QPrinter::NativeFormat)
-            return true; // A file, which the painter has written.
-        if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
-            return true;
-        qWarning("The print system did not take the job: %s (%s)", ippErrorString(cupsLastError()),
-                 cupsLastErrorString());
-        return false;
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            return saveWhole(printer.outputFileName(), pdf);
+        return sendToQueue(queueJob(printer), pdf);
     }
 
     QPrinter printer{QPrinter::HighResolution};
