@@ -14,6 +14,10 @@ namespace platform::system {
 
 namespace {
 
+/// When xdg-open starts the browser itself, it answers only when the browser ends, with the browser's exit
+/// code, which may be long after the page was shown. A failure later than this is taken for that.
+constexpr qint64 openerAnswersWithin = 5000; // ms
+
 /// A printer or a file of the print dialog. Qt's own engine does not check that the print system or the
 /// file took the whole job, so the document goes to either from here.
 class DialogPrintout final : public Printout {
@@ -35,13 +39,14 @@ public:
     /// Qt's own opener tells only whether the opener started, so the program waits for the opener's answer.
     void openInBrowser(const QUrl& address, std::function<void()> failed) override
     {
+        const qint64 started = services().clock->now();
         auto* opener = new QProcess(qApp);
         opener->setProgram("xdg-open");
         opener->setArguments({address.toString(QUrl::FullyEncoded)});
         opener->setProcessChannelMode(QProcess::ForwardedChannels);
         opener->setStandardInputFile(QProcess::nullDevice());
-        const auto answered = [opener, failed = std::move(failed)](bool opened) {
-            if (!opened && failed)
+        const auto answered = [opener, started, failed = std::move(failed)](bool opened) {
+            if (!opened && failed && services().clock->now() - started <= openerAnswersWithin)
                 failed();
             opener->deleteLater();
         };
