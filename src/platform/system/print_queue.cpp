@@ -16,7 +16,7 @@ namespace {
 /// Where Qt's print dialog leaves the options that it hands to the print system itself, as names and
 /// values in turn: the pages, the page set, pages per sheet, the banners and the like.
 constexpr auto dialogOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-constexpr qsizetype writeSize = 64 * 1024;
+constexpr qsizetype writeSize = 65'536; // bytes
 
 // The functions of libcups that a print takes. The program does not link the library, which would load it
 // and all that it needs, from Kerberos to GnuTLS, at every start.
@@ -38,6 +38,7 @@ constexpr qsizetype writeSize = 64 * 1024;
 // clang-format on
 
 struct Cups {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name.
 #define CUPS_MEMBER(name) decltype(&::name) name = nullptr;
     CUPS_FUNCTIONS(CUPS_MEMBER)
 #undef CUPS_MEMBER
