@@ -3,6 +3,8 @@
 #include "platform/clip.h"
 #include "platform/services.h"
 
+#include <QSaveFile>
+
 #include <algorithm>
 
 namespace platform {
@@ -12,43 +14,11 @@ constexpr double pointsPerInch = 72;
 constexpr double millimetresPerInch = 25.4;
 } // namespace
 
-PrintJob::PrintJob(QSizeF sheet, QString name) : m_sheet(sheet), m_name(std::move(name)) {}
-
-PrintJob::~PrintJob() = default;
-
-bool PrintJob::start()
-{
-    m_printer = services().desktop->choosePrinter(m_name);
-    return m_printer != nullptr;
-}
-
-bool PrintJob::addPage(const Clip& layer)
-{
-    if (!m_printer)
-        return false;
-    QPagedPaintDevice& device = m_printer->device();
-    if (!(m_hasPage ? device.newPage() : m_painter.begin(&device)))
-        return false;
-    m_hasPage = true;
-    const double scale = std::min(device.width() / m_sheet.width(), device.height() / m_sheet.height());
-    m_painter.setTransform(QTransform::fromScale(scale, scale));
-    layer.render(m_painter);
-    return true;
-}
-
-bool PrintJob::send()
-{
-    // The printer hands the job over as the painter ends.
-    const bool printed = m_painter.isActive() && m_painter.end() && m_printer->taken();
-    m_printer.reset();
-    return printed;
-}
-
-PdfDocument::PdfDocument(const QString& title) : m_writer(&m_buffer)
+PdfDocument::PdfDocument(const QString& title, const QPageLayout& layout) : m_writer(&m_buffer)
 {
     m_buffer.open(QIODevice::WriteOnly);
     m_writer.setTitle(title);
-    m_writer.setPageLayout({QPageSize(QPageSize::A4), QPageLayout::Portrait, {}});
+    m_writer.setPageLayout(layout);
 }
 
 void PdfDocument::addPage()
@@ -67,6 +37,13 @@ void PdfDocument::addLayer(const Clip& layer, QPointF millimetres)
     layer.render(m_painter);
 }
 
+void PdfDocument::fitLayer(const Clip& layer, QSizeF sheet)
+{
+    const double scale = std::min(m_writer.width() / sheet.width(), m_writer.height() / sheet.height());
+    m_painter.setTransform(QTransform::fromScale(scale, scale));
+    layer.render(m_painter);
+}
+
 QByteArray PdfDocument::finish()
 {
     // A PDF cannot be without pages.
@@ -74,6 +51,47 @@ QByteArray PdfDocument::finish()
         addPage();
     m_painter.end();
     return m_buffer.data();
+}
+
+PrintJob::PrintJob(QSizeF sheet, QString name) : m_sheet(sheet), m_name(std::move(name)) {}
+
+PrintJob::~PrintJob() = default;
+
+bool PrintJob::start()
+{
+    m_printer = services().desktop->choosePrinter(m_name);
+    if (m_printer)
+        m_document.emplace(m_name, m_printer->pageLayout());
+    return m_printer != nullptr;
+}
+
+bool PrintJob::addPage(const Clip& layer)
+{
+    if (!m_printer)
+        return false;
+    m_document->addPage();
+    m_document->fitLayer(layer, m_sheet);
+    m_hasPage = true;
+    return true;
+}
+
+bool PrintJob::send()
+{
+    const bool printed = m_hasPage && m_printer->deliver(m_document->finish());
+    m_printer.reset();
+    m_document.reset();
+    m_hasPage = false;
+    return printed;
+}
+
+bool saveWhole(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        qWarning("Could not write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace platform

@@ -1,17 +1,41 @@
 #pragma once
 
 #include <QBuffer>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
 class Clip;
 class Printout;
 
-/// Prints clips as pages, as vectors and real text.
+/// Writes clips onto pages of a PDF in memory, as vectors and real text. By default the pages are A4
+/// portrait without margins, and one unit of a clip is one point, so a page is 595 by 842.
+class PdfDocument {
+public:
+    explicit PdfDocument(const QString& title = {},
+                         const QPageLayout& layout = {QPageSize(QPageSize::A4), QPageLayout::Portrait, {}});
+
+    void addPage();
+    /// Draws the layer onto the current page with its origin at that place.
+    void addLayer(const Clip& layer, QPointF millimetres);
+    /// Draws the layer, a sheet of that size in its own units, onto the current page as large as fits
+    /// within the margins.
+    void fitLayer(const Clip& layer, QSizeF sheet);
+    QByteArray finish();
+
+private:
+    QBuffer m_buffer;
+    QPdfWriter m_writer;
+    QPainter m_painter;
+};
+
+/// Prints clips as pages, as vectors and real text. The pages are gathered into one document, which goes to
+/// the printer only once it is complete.
 class PrintJob {
 public:
     /// The sheet, in the clips' units, is scaled to fit the paper. The name is the job's in the print queue.
@@ -21,35 +45,22 @@ public:
 
     /// Shows the print dialog and tells whether the user accepted it.
     bool start();
-    /// False when the page could not be added; the job goes on.
+    /// False when there is no printer to add the page for.
     bool addPage(const Clip& layer);
-    /// False when the report was not printed: no page reached the printer, or the print system did not
-    /// take the job.
+    /// False when the report was not printed: there was no page, or the print system or the file did not
+    /// take the whole document.
     bool send();
 
 private:
     QSizeF m_sheet;
     QString m_name;
     std::unique_ptr<Printout> m_printer;
-    QPainter m_painter;
+    std::optional<PdfDocument> m_document;
     bool m_hasPage = false;
 };
 
-/// Writes clips onto A4 portrait pages, as vectors and real text. One unit of a clip is one point, so a
-/// page is 595 by 842.
-class PdfDocument {
-public:
-    explicit PdfDocument(const QString& title = {});
-
-    void addPage();
-    /// Draws the layer onto the current page with its origin at that place.
-    void addLayer(const Clip& layer, QPointF millimetres);
-    QByteArray finish();
-
-private:
-    QBuffer m_buffer;
-    QPdfWriter m_writer;
-    QPainter m_painter;
-};
+/// Writes the file beside its place and moves it there once it is complete, so that a failure, such as a
+/// full disk, leaves what was there before. False on a failure.
+bool saveWhole(const QString& path, const QByteArray& content);
 
 } // namespace platform

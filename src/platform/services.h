@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
-class QPagedPaintDevice;
+class QPageLayout;
 
 namespace platform {
 
@@ -31,15 +31,16 @@ public:
     virtual void write(const QString& name, const QVariantMap& values) = 0;
 };
 
-/// The printer that the user chose, and the job that is drawn onto it.
+/// The printer or the file that the user chose, which takes the finished document as a whole.
 class Printout {
 public:
     virtual ~Printout() = default;
 
-    virtual QPagedPaintDevice& device() = 0;
-    /// Asked once the painter has ended: whether the print system took the job. A file is taken once it is
-    /// written.
-    virtual bool taken() = 0;
+    /// The paper and its margins, within which the pages are drawn.
+    virtual QPageLayout pageLayout() const = 0;
+    /// Hands the document over as a PDF. True only once the print system has taken all of it, or the file
+    /// holds all of it; after a failure, a file that was there before is as it was.
+    virtual bool deliver(const QByteArray& pdf) = 0;
 };
 
 struct FileFilter {

@@ -5,15 +5,22 @@
 #include "support/app_driver.h"
 #include "support/pdf_reader.h"
 #include "support/peers/print_system.h"
+#include "support/small_disk.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <gmock/gmock.h>
 
 using namespace support;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -21,7 +28,7 @@ namespace {
 /// At the results of 100 m², with the system's print dialog.
 class PrintSystemFlow : public testing::Test {
 protected:
-    PrintSystemFlow()
+    explicit PrintSystemFlow(const QString& variant = "bl_en") : user(variant)
     {
         app::config.is_ipad = false;
         user.desktop->printDialog = platform::system::makeDesktop();
@@ -43,11 +50,37 @@ protected:
         user.tap("drukuj/mc_ok");
     }
 
+    /// Prints to that file, with no print system to print to.
+    void printToFile(const QString& path)
+    {
+        print([&] {
+            auto* file = QApplication::activeModalWidget()->findChild<QLineEdit*>("filename");
+            ASSERT_TRUE(file) << "No file in the print dialog";
+            file->setText(path);
+        });
+    }
+
     bool previewOpen() const { return user.shows("pages"); }
 
     PrintSystem system;
     AppDriver user;
 };
+
+class PrintSystemFlowInFrench : public PrintSystemFlow {
+protected:
+    PrintSystemFlowInFrench() : PrintSystemFlow("bl_fr") {}
+};
+
+class PrintSystemFlowInDutch : public PrintSystemFlow {
+protected:
+    PrintSystemFlowInDutch() : PrintSystemFlow("nl_nl") {}
+};
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -83,15 +116,92 @@ TEST_F(PrintSystemFlow, SaysSoAndStaysOpenWhenThePrintSystemStopsDuringTheDialog
     EXPECT_TRUE(previewOpen());
 }
 
+TEST_F(PrintSystemFlow, HandsTheDialogsChoicesToTheQueue)
+{
+    print([] {
+        auto* dialog = QApplication::activeModalWidget();
+        auto* copies = dialog->findChild<QSpinBox*>("copies");
+        auto* longEdge = dialog->findChild<QRadioButton*>("duplexLong");
+        auto* pageSet = dialog->findChild<QComboBox*>("pageSetCombo");
+        ASSERT_TRUE(copies && longEdge && pageSet) << "The print dialog lacks its options";
+        copies->setValue(2);
+        longEdge->setChecked(true);
+        pageSet->setCurrentIndex(pageSet->findText("Odd Pages"));
+    });
+    EXPECT_FALSE(user.shows("alert/bt_ok"));
+    ASSERT_EQ(PdfReader(system.printed("Vantoscope")).pages().size(), 1);
+    const auto job = system.jobAttributes("Vantoscope");
+    EXPECT_EQ(job.value("copies"), "2");
+    EXPECT_EQ(job.value("sides"), "two-sided-long-edge");
+    EXPECT_EQ(job.value("page-set"), "odd");
+    EXPECT_EQ(job.value("media"), "A4");
+    // The queue prints in colour, and the dialog leaves it so.
+    EXPECT_EQ(job.value("print-color-mode"), "color");
+}
+
+TEST_F(PrintSystemFlow, SendsTheWholeReportWhenTheTemporaryFolderIsFull)
+{
+    SmallDisk temporary;
+    SKIP_WITHOUT(temporary);
+    temporary.fill();
+    const QByteArray earlier = qgetenv("TMPDIR");
+    {
+        qputenv("TMPDIR", temporary.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", earlier); });
+        print();
+    }
+    EXPECT_FALSE(user.shows("alert/bt_ok"));
+    EXPECT_FALSE(previewOpen());
+    const PdfReader printout(system.printed("Vantoscope"));
+    ASSERT_EQ(printout.pages().size(), 1);
+    EXPECT_THAT(printout.pages()[0].toStdString(), HasSubstr("Gas heating: 9211 kWh/year"));
+}
+
+TEST_F(PrintSystemFlowInDutch, SaysSoAndLeavesNoJobWhenThePrintSystemCannotKeepTheReport)
+{
+    SmallDisk spool(system.spool());
+    SKIP_WITHOUT(spool);
+    spool.fill(8 * 1024);
+    print();
+    EXPECT_EQ(user.text("alert/t_tresc"),
+              "Het rapport is niet geprint. Controleer de printer en probeer het opnieuw.");
+    user.tap("alert/bt_ok");
+    EXPECT_TRUE(previewOpen());
+    EXPECT_EQ(system.unfinishedJobs(), 0);
+}
+
+TEST_F(PrintSystemFlowInFrench, KeepsTheFileAsItWasWhenTheDiskIsFullAndWritesItOnceThereIsRoom)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    system.stop();
+    const QString report = disk.filePath("rapport.pdf");
+    {
+        QFile earlier(report);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    }
+    disk.fill(8 * 1024);
+    printToFile(report);
+    EXPECT_EQ(user.text("alert/t_tresc"),
+              "Le rapport n'a pas été imprimé. Vérifiez l'imprimante et réessayez.");
+    user.tap("alert/bt_ok");
+    EXPECT_TRUE(previewOpen());
+    EXPECT_EQ(contentOf(report), "earlier");
+    EXPECT_THAT(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                ElementsAre(".filler", "rapport.pdf"));
+
+    disk.empty();
+    printToFile(report);
+    EXPECT_FALSE(user.shows("alert/bt_ok"));
+    EXPECT_FALSE(previewOpen());
+    EXPECT_EQ(PdfReader(contentOf(report)).pages().size(), 1);
+}
+
 TEST_F(PrintSystemFlow, PrintsToAFileWhenThereIsNoPrintSystem)
 {
     system.stop();
     const PdfReader printout;
-    print([&] {
-        auto* file = QApplication::activeModalWidget()->findChild<QLineEdit*>("filename");
-        ASSERT_TRUE(file) << "No file in the print dialog";
-        file->setText(printout.path());
-    });
+    printToFile(printout.path());
     EXPECT_FALSE(user.shows("alert/bt_ok"));
     EXPECT_FALSE(previewOpen());
     ASSERT_EQ(printout.pages().size(), 1);

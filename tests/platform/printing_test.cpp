@@ -72,7 +72,7 @@ TEST(PrintJob, FitsEachSheetIntoThePrintableArea)
     EXPECT_EQ(second.pixelColor(588, 820), Qt::white);
 }
 
-TEST(PrintJob, TakesNoPageWhenRefusedOrWhenThePrinterFails)
+TEST(PrintJob, SendsNothingWhenRefusedOrWhenThePrinterFails)
 {
     Driver user;
     PrintJob refused({595, 842}, "Report");
@@ -83,6 +83,6 @@ TEST(PrintJob, TakesNoPageWhenRefusedOrWhenThePrinterFails)
     user.desktop->printToFile = PdfReader().path(); // In a folder that is gone.
     PrintJob broken({595, 842}, "Report");
     ASSERT_TRUE(broken.start());
-    EXPECT_FALSE(broken.addPage(*page("Text")));
+    EXPECT_TRUE(broken.addPage(*page("Text"))); // The document is made in memory.
     EXPECT_FALSE(broken.send());
 }

@@ -25,7 +25,7 @@ TEST(FileStores, OutlastTheRunAndActAsEmptyWhenDamagedOrUnwritable)
     EXPECT_TRUE(belowAFile->read("choice").isEmpty());
 }
 
-TEST(SystemDesktop, TellsWhenTheOpenerDidNotShowTheAddress)
+TEST(SystemDesktop, TellsWhenTheOpenerDidNotShowTheAddressSoonAfterTheStart)
 {
     support::Driver user;
     const QTemporaryDir bin;
@@ -33,12 +33,17 @@ TEST(SystemDesktop, TellsWhenTheOpenerDidNotShowTheAddress)
     qputenv("PATH", bin.path().toLocal8Bit());
     const auto desktop = system::makeDesktop();
     const QUrl address("http://127.0.0.1:8734/pdf.php?name=a.pdf&plik=1");
+    // An opener that started the browser itself answers when the browser ends, with its exit code.
+    constexpr int limit = 5000;
     const struct {
         const char* opener; ///< The end of its script, or none at all.
+        int answersAfter;   ///< Milliseconds, as the program's clock tells them.
         bool fails;
-    } cases[] = {{"exit 0", false}, {"exit 3", true}, {"kill -9 $$", true}, {nullptr, true}};
-    for (const auto& [opener, fails] : cases) {
-        SCOPED_TRACE(opener ? opener : "none");
+    } cases[] = {{"exit 0", 0, false},         {"exit 3", 0, true},     {"kill -9 $$", 0, true},
+                 {nullptr, 0, true},           {"exit 3", limit, true}, {"exit 3", limit + 1, false},
+                 {"kill -9 $$", 60'000, false}};
+    for (const auto& [opener, answersAfter, fails] : cases) {
+        SCOPED_TRACE((opener ? opener : "none") + std::string(" after ") + std::to_string(answersAfter));
         QFile script(bin.filePath("xdg-open"));
         script.remove();
         if (opener) {
@@ -49,6 +54,8 @@ TEST(SystemDesktop, TellsWhenTheOpenerDidNotShowTheAddress)
         }
         bool failed = false;
         desktop->openInBrowser(address, [&] { failed = true; });
+        // The opener's answer is read only once the event loop runs, below.
+        user.wait(answersAfter);
         // The opener is the application's child until it has answered.
         ASSERT_TRUE(support::Driver::await([] { return qApp->findChildren<QProcess*>().isEmpty(); }));
         EXPECT_EQ(failed, fails);

@@ -1,6 +1,6 @@
 #include "support/doubles.h"
 
-#include <QPdfWriter>
+#include "platform/printing.h"
 
 namespace support {
 
@@ -59,15 +59,20 @@ void ScriptedDesktop::openInBrowser(const QUrl& address, std::function<void()> f
 
 namespace {
 
+/// A PDF printer, which keeps 10 points free all round.
 class FilePrintout final : public platform::Printout {
 public:
-    FilePrintout(const QString& path, bool taken) : m_writer(path), m_taken(taken) {}
+    FilePrintout(const QString& path, bool taken) : m_path(path), m_taken(taken) {}
 
-    QPagedPaintDevice& device() override { return m_writer; }
-    bool taken() override { return m_taken; }
+    QPageLayout pageLayout() const override
+    {
+        return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)};
+    }
+
+    bool deliver(const QByteArray& pdf) override { return platform::saveWhole(m_path, pdf) && m_taken; }
 
 private:
-    QPdfWriter m_writer;
+    QString m_path;
     bool m_taken;
 };
 

@@ -1,4 +1,6 @@
+#include "platform/printing.h"
 #include "platform/stage.h"
+#include "platform/system/print_queue.h"
 #include "platform/system/system.h"
 
 #include <QApplication>
@@ -8,27 +10,25 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <cups/cups.h>
-
 namespace platform::system {
 
 namespace {
 
-/// A printer of the print dialog. Qt's engine for a CUPS queue submits the job as the painter ends, on
-/// this thread, and drops the answer; the library keeps it as the thread's last status.
+/// When xdg-open starts the browser itself, it answers only when the browser ends, with the browser's exit
+/// code, which may be long after the page was shown. A failure later than this is taken for that.
+constexpr qint64 openerAnswersWithin = 5000; // ms
+
+/// A printer or a file of the print dialog. Qt's own engine does not check that the print system or the
+/// file took the whole job, so the document goes to either from here.
 class DialogPrintout final : public Printout {
 public:
-    QPagedPaintDevice& device() override { return printer; }
+    QPageLayout pageLayout() const override { return printer.pageLayout(); }
 
-    bool taken() override
+    bool deliver(const QByteArray& pdf) override
     {
-        if (printer.outputFormat() != QPrinter::NativeFormat)
-            return true; // A file, which the painter has written.
-        if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
-            return true;
-        qWarning("The print system did not take the job: %s (%s)", ippErrorString(cupsLastError()),
-                 cupsLastErrorString());
-        return false;
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            return saveWhole(printer.outputFileName(), pdf);
+        return sendToQueue(queueJob(printer), pdf);
     }
 
     QPrinter printer{QPrinter::HighResolution};
@@ -39,13 +39,14 @@ public:
     /// Qt's own opener tells only whether the opener started, so the program waits for the opener's answer.
     void openInBrowser(const QUrl& address, std::function<void()> failed) override
     {
+        const qint64 started = services().clock->now();
         auto* opener = new QProcess(qApp);
         opener->setProgram("xdg-open");
         opener->setArguments({address.toString(QUrl::FullyEncoded)});
         opener->setProcessChannelMode(QProcess::ForwardedChannels);
         opener->setStandardInputFile(QProcess::nullDevice());
-        const auto answered = [opener, failed = std::move(failed)](bool opened) {
-            if (!opened && failed)
+        const auto answered = [opener, started, failed = std::move(failed)](bool opened) {
+            if (!opened && failed && services().clock->now() - started <= openerAnswersWithin)
                 failed();
             opener->deleteLater();
         };

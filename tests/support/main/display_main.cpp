@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
-/// Fontconfig keeps its caches to the end of the process.
+/// Fontconfig keeps its caches to the end of the process. The print system's library loses a few strings and
+/// options of the cache that it builds for a printer's PPD, whenever Qt's printer marks the printer's
+/// options; as the library has no frame pointers, the stack of such an option ends in cupsAddOption.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig";
+    return "leak:libfontconfig\nleak:_ppdCacheCreateWithPPD\nleak:cupsAddOption";
 }
 
 /// GCC 12's leak checker can misjudge where a loaded plugin keeps its thread-local data, and crash on it.

@@ -61,7 +61,7 @@ PrintSystem::PrintSystem()
     // Both this process, through the library, and the tools below print to it.
     qputenv("CUPS_SERVER", in("socket"));
     cupsSetServer(in("socket").constData());
-    run("lpadmin", {"-p", queue, "-E", "-v", "keeper:" + folder.filePath("printed"), "-m", "raw"});
+    run("lpadmin", {"-p", queue, "-E", "-v", "keeper:" + folder.filePath("printed"), "-P", KEEPER_PPD});
     run("lpadmin", {"-d", queue});
 }
 
@@ -76,15 +76,49 @@ QByteArray PrintSystem::printed(const QString& jobName)
 {
     QFile file(QDir(m_folder.filePath("printed")).filePath(jobName + ".pdf"));
     // The program leaves as soon as the scheduler has the job, so this waits until the scheduler is done.
-    const bool arrived = QTest::qWaitFor(
-        [&] {
-            cups_job_t* jobs = nullptr;
-            const int count = cupsGetJobs(&jobs, queue, 0, CUPS_WHICHJOBS_ACTIVE);
-            cupsFreeJobs(count, jobs);
-            return count <= 0;
-        },
-        10'000);
+    const bool arrived = QTest::qWaitFor([&] { return unfinishedJobs() <= 0; }, 10'000);
     return arrived && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int PrintSystem::unfinishedJobs() const
+{
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs(&jobs, queue, 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(count, jobs);
+    return count;
+}
+
+QMap<QString, QString> PrintSystem::jobAttributes(const QString& jobName) const
+{
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 "ipp://localhost/printers/" + QByteArray(queue));
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
+    // The scheduler shows a job's name to its owner alone.
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    // Jobs come oldest first, each as a group of attributes.
+    QMap<QString, QString> last;
+    QMap<QString, QString> job;
+    const auto endOfJob = [&] {
+        if (job.value("job-name") == jobName)
+            last = job;
+        job.clear();
+    };
+    for (ipp_attribute_t* attribute = ippFirstAttribute(response); attribute;
+         attribute = ippNextAttribute(response)) {
+        if (!ippGetName(attribute)) {
+            endOfJob();
+            continue;
+        }
+        char value[1024];
+        ippAttributeString(attribute, value, sizeof(value));
+        job[ippGetName(attribute)] = QString::fromUtf8(value);
+    }
+    endOfJob();
+    ippDelete(response);
+    return last;
 }
 
 void PrintSystem::rejectJobs()
