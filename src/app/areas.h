@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/metody.h"
+#include "platform/base/numbers.h"
 
 #include <cmath>
 #include <functional>
@@ -45,6 +46,15 @@ inline bool withinSizes(double value, double largest)
 inline bool withinAreaRange(double area)
 {
     return withinSizes(area, largestArea);
+}
+
+/// What an input of an area, or of a subsidy per m², holds: no number when it lies outside `withinAreaRange`.
+/// A longer text than the input takes, put there by an editor, can still lose its decimal sign when edited,
+/// and nine characters hold 0,0000001.
+inline double readTypedArea(const QString& text)
+{
+    const double typed = platform::readTypedNumber(text);
+    return withinAreaRange(typed) ? typed : platform::notANumber;
 }
 
 // The windows editor's rules for an opening, which a file's openings are held to as well.

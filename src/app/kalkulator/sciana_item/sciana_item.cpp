@@ -116,10 +116,7 @@ void sciana_item::stageChanged()
 void sciana_item::areaTyped()
 {
     m_wall.powierzchnia_typ = AreaSource::Typed;
-    // The input's length keeps what is typed within the largest area, but a longer text that an editor put
-    // there can still lose its decimal sign; and nine characters hold 0,0000001.
-    const double typed = platform::readTypedNumber(ti_powierzchnia->text());
-    m_wall.powierzchnia = withinAreaRange(typed) ? typed : platform::notANumber;
+    m_wall.powierzchnia = readTypedArea(ti_powierzchnia->text());
     oblicz_powierzchnie_koncowa();
 }
 

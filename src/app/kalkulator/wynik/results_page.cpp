@@ -127,9 +127,7 @@ void wynik::resultsPageEvent(const Event& event)
     const auto follow = [&](const Ptr<clips::NumberInput>& input, double& value) {
         if (!event.from(input))
             return;
-        // Nine characters hold 0,0000001, which would be shown with an exponent.
-        const double typed = platform::readTypedNumber(input->text());
-        value = withinAreaRange(typed) ? typed : platform::notANumber;
+        value = readTypedArea(input->text());
         runEngine();
     };
     follow(mc_in_2->mc_wyniki_fund->ti_fundings, data.fundings);
