@@ -90,7 +90,8 @@ public:
     {
         if (isListening(type, owner, handler))
             return;
-        auto call = [owner, handler](const Event& event) {
+        // By copy, and only what the handler's form uses: a lambda handler needs no owner.
+        auto call = [=](const Event& event) {
             if constexpr (std::is_invocable_v<Handler, Owner*, const Event&>)
                 std::invoke(handler, owner, event);
             else if constexpr (std::is_member_function_pointer_v<Handler>)
