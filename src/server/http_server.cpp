@@ -264,6 +264,10 @@ bool HttpServer::isMisdirected(const httplib::Request& request, httplib::Respons
         refuse(request, response, BadRequest, "the request names no host");
         return true;
     }
+    if (request.get_header_value_count("Host") > 1) {
+        refuse(request, response, BadRequest, "the request names more than one host");
+        return true;
+    }
     const QString named = QString::fromStdString(request.get_header_value("Host")).toLower();
     if (m_ownNames.contains(named))
         return false;

@@ -221,6 +221,7 @@ TEST(Server, AnswersOnlyRequestsThatNameOneOfItsOwnHosts)
         {"calc.example.org:" + port, "421"},
         {"", "400"},
         {std::nullopt, "400"},
+        {"127.0.0.1:" + port + "\r\nHost: rebound.example", "400"},
     };
     for (const auto& [host, status] : cases) {
         const qsizetype logged = server.log().count('\n');
