@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace server {
 
@@ -181,6 +182,7 @@ struct Front::Connection {
     bool hungUp = false; ///< The client sends no more.
     std::string out;
     size_t sent = 0;
+    size_t held = 0; ///< What its buffers take, as counted in the front's total.
 };
 
 Front::Front(int listener, Answerer answerer, std::unique_ptr<httplib::TaskQueue> workers,
@@ -291,7 +293,7 @@ void Front::receive(Connection& connection)
         connection.skipped += size_t(count);
     } else {
         connection.in.append(piece, size_t(count));
-        m_held += size_t(count);
+        recount(connection);
     }
     // At the end of what the client sends, the library makes of it what it can.
     if (count == 0 || isGathered(connection))
@@ -375,8 +377,8 @@ void Front::takeAnswers()
 
 void Front::startWriting(Connection& connection, std::string answer)
 {
-    m_held += answer.size();
     connection.out = std::move(answer);
+    recount(connection);
     connection.stage = Connection::Writing;
     connection.deadline = Clock::now() + answerTime + timeFor(connection.out.size());
     send(connection);
@@ -422,7 +424,7 @@ void Front::expire()
 
 void Front::close(Connection& connection)
 {
-    m_held -= connection.in.size() + connection.out.size();
+    m_held -= connection.held;
     ::close(connection.socket);
     m_connections.erase(connection.socket);
     if (!m_stopping && !m_accepting && m_acceptAgain == Clock::time_point())
@@ -431,6 +433,13 @@ void Front::close(Connection& connection)
 }
 
 /// Without events the socket leaves the set: a hang-up would still be reported on every wait.
+void Front::recount(Connection& connection)
+{
+    const size_t held = connection.in.capacity() + connection.out.capacity();
+    m_held += held - connection.held;
+    connection.held = held;
+}
+
 void Front::watch(const Connection& connection, unsigned events)
 {
     epoll_event event{.events = events, .data = {.fd = connection.socket}};

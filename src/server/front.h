@@ -58,6 +58,7 @@ private:
     void send(Connection& connection);
     void expire();
     void close(Connection& connection);
+    void recount(Connection& connection);
     void watch(const Connection& connection, unsigned events);
     void watchListener(bool on);
     void resumeReading();
@@ -70,7 +71,7 @@ private:
     std::unique_ptr<httplib::TaskQueue> m_workers;
     const std::string m_lateAnswer;
     std::map<int, std::unique_ptr<Connection>> m_connections; ///< By their sockets.
-    size_t m_held = 0;                                        ///< Bytes that all the connections buffer.
+    size_t m_held = 0; ///< Bytes that all the connections' buffers take.
     bool m_accepting = true;
     std::chrono::steady_clock::time_point m_acceptAgain;
 
