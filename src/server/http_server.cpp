@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace server {
 
@@ -36,7 +37,7 @@ std::string lateHeadAnswer()
     headers.emplace("Content-Length", std::to_string(body.size()));
     headers.emplace("Content-Type", "text/plain; charset=utf-8");
     for (const auto& [name, value] : headers)
-        answer += name + ": " + value + "\r\n";
+        answer.append(name).append(": ").append(value).append("\r\n");
     return answer + "\r\n" + body;
 }
 
