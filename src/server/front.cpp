@@ -39,7 +39,7 @@ constexpr int maxEvents = 64;
 
 /// The fields of a head that say how long the body is, read as the library reads them.
 struct Framing {
-    bool hasBody = false; ///< The library reads a body for these methods only.
+    bool hasBody = false; ///< The library reads one for a few methods only, whatever the head says.
     bool chunked = false;
     std::optional<uint64_t> length; ///< Without it and unchunked, the body ends with the connection.
     bool expectsContinue = false;

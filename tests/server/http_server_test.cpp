@@ -285,6 +285,8 @@ TEST(Server, AnswersAtOnceWhileHundredsOfClientsSendSlowly)
     const QUrl base = server.address("");
     const qint64 residentBefore = residentKiB(server.processId());
     const QByteArray head = getHead(base);
+    // To the server they are heads and bodies that are not whole; the test above shows that dripping more of
+    // them would not keep a connection longer.
     std::vector<std::unique_ptr<SlowClient>> slow;
     for (int i = 0; i < 300; ++i)
         slow.emplace_back(std::make_unique<SlowClient>(base))->send(head.first(1));
@@ -299,6 +301,7 @@ TEST(Server, AnswersAtOnceWhileHundredsOfClientsSendSlowly)
     waitForAll({&fresh}, std::chrono::seconds(5));
     EXPECT_TRUE(fresh.received().startsWith("HTTP/1.1 200 ")) << fresh.received().data();
     EXPECT_EQ(std::ranges::count_if(slow, [](const auto& client) { return client->isClosed(); }), 0);
+    // No buffer is made ahead of what comes.
     EXPECT_LT(residentKiB(server.processId()) - residentBefore, 16 << 10);
 }
 
