@@ -280,11 +280,13 @@ void Front::receive(Connection& connection)
     // Once a worker has the request, what more comes is read only so that closing does not reset the
     // connection before the client has read the answer.
     if (!gathering) {
-        if (count <= 0) {
-            connection.hungUp = true;
-            watch(connection, connection.stage == Connection::Writing ? unsigned(EPOLLOUT) : 0u);
-        }
-        return;
+        if (count > 0)
+            return;
+        connection.hungUp = true;
+        // A reset goes on being reported; writing tells whether the client still reads.
+        if (connection.stage == Connection::Writing)
+            return send(connection);
+        return watch(connection, 0);
     }
     if (count < 0 || (count == 0 && connection.in.empty()))
         return close(connection);
