@@ -348,8 +348,6 @@ void Front::readHead(Connection& connection)
 
 void Front::handOver(Connection& connection, bool late)
 {
-    if (connection.stage == Connection::Head && late)
-        return startWriting(connection, m_lateAnswer);
     connection.stage = Connection::Serving;
     const Request request{
         .bytes = connection.in, .late = late, .continued = connection.continued, .socket = connection.socket};
@@ -362,6 +360,17 @@ void Front::handOver(Connection& connection, bool late)
         const uint64_t one = 1;
         (void)!write(m_wake, &one, sizeof one);
     });
+}
+
+/// The first line names the script, which answers in its own form; without it there is none to ask.
+void Front::handOverCutHead(Connection& connection)
+{
+    const size_t firstLine = connection.in.find('\n');
+    if (firstLine == std::string::npos)
+        return startWriting(connection, m_lateAnswer);
+    connection.in.resize(firstLine + 1);
+    connection.in += "\r\n";
+    handOver(connection, true);
 }
 
 void Front::takeAnswers()
@@ -419,8 +428,10 @@ void Front::expire()
             close(*connection);
         else if (connection->stage == Connection::Body && connection->framing.length > largestBody)
             handOver(*connection, false); // It is refused for its size whatever the rest would be.
-        else
+        else if (connection->stage == Connection::Body)
             handOver(*connection, true);
+        else
+            handOverCutHead(*connection);
     }
 }
 

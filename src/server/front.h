@@ -27,7 +27,8 @@ public:
     /// A request as it came, for a worker to answer.
     struct Request {
         std::string_view bytes;
-        /// Its head came whole, its body not within the deadline.
+        /// It did not come whole in time: the bytes are its head and what came of its body, or, when the head
+        /// was cut, its first line alone.
         bool late = false;
         /// The client was told to go on with its body, so the answer must not tell it again.
         bool continued = false;
@@ -37,7 +38,7 @@ public:
     using Answerer = std::function<std::string(const Request&)>;
 
     /// Serves what connects to the listening socket, which stays the caller's, until destruction. A head
-    /// that is still not whole at its deadline gets the late answer.
+    /// whose first line has not come whole at its deadline gets the late answer.
     Front(int listener, Answerer answerer, std::unique_ptr<httplib::TaskQueue> workers,
           std::string lateAnswer);
     /// Lets the requests under way finish, and drops those still coming.
@@ -53,6 +54,7 @@ private:
     bool isGathered(Connection& connection);
     void readHead(Connection& connection);
     void handOver(Connection& connection, bool late);
+    void handOverCutHead(Connection& connection);
     void takeAnswers();
     void startWriting(Connection& connection, std::string answer);
     void send(Connection& connection);

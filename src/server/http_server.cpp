@@ -22,7 +22,7 @@ constexpr int defaultHttpPort = 80;
 constexpr qsizetype maxShownHost = 100;
 constexpr int requestTimeout = 408;
 constexpr auto lateReason = "the request took too long to arrive";
-/// Set on a request whose body did not come in time; what the client sent under this name is dropped.
+/// Set on a request that did not come whole in time; what the client sent under this name is dropped.
 constexpr auto lateMark = "Vantoscope-Late";
 const httplib::Headers everyAnswersHeaders{{"X-Content-Type-Options", "nosniff"},
                                            {"Cache-Control", "no-store"}};
@@ -284,12 +284,13 @@ bool HttpServer::isMisdirected(const httplib::Request& request, httplib::Respons
 bool HttpServer::screen(const httplib::Request& request, httplib::Response& response) const
 {
     answerWholeAndPlain(request);
-    if (isMisdirected(request, response))
-        return true;
+    // A late request may have lost its Host header with the rest of its head.
     if (request.has_header(lateMark)) {
         refuse(request, response, requestTimeout, lateReason);
         return true;
     }
+    if (isMisdirected(request, response))
+        return true;
     const bool reads = request.method == "GET" || request.method == "HEAD";
     if (reads && request.path == m_base.path().toStdString())
         send({"Vantoscope server\n"}, response);

@@ -260,11 +260,13 @@ TEST(Server, AnswersRequestsThatComeTooSlowlyWith408AndHangsUp)
 {
     const RealServer server;
     const QUrl base = server.address("");
-    SlowClient dripping(base), cutShort(base), silent(base);
+    SlowClient dripping(base), firstLineOnly(base), cutShort(base), silent(base);
     const QByteArray head = getHead(base);
     qsizetype dripped = 0;
-    cutShort.send(postHead(server.address(mailScript), "Content-Length: 10") + "12345");
-    waitForAll({&dripping, &cutShort, &silent}, std::chrono::seconds(30), [&] {
+    const QByteArray mailHead = postHead(server.address(mailScript), "Content-Length: 10");
+    firstLineOnly.send(mailHead.first(mailHead.indexOf('\n') + 1));
+    cutShort.send(mailHead + "12345");
+    waitForAll({&dripping, &firstLineOnly, &cutShort, &silent}, std::chrono::seconds(30), [&] {
         if (dripped < head.size() - 1 && !dripping.isClosed())
             dripping.send(head.sliced(dripped++, 1));
     });
@@ -273,9 +275,11 @@ TEST(Server, AnswersRequestsThatComeTooSlowlyWith408AndHangsUp)
         << dripping.received().data();
     EXPECT_TRUE(dripping.received().endsWith(QByteArray("\r\n\r\n") + lateReason));
     EXPECT_GE(dripped, 5);
-    // The script's own form.
-    EXPECT_TRUE(cutShort.received().startsWith("HTTP/1.1 408 ")) << cutShort.received().data();
-    EXPECT_TRUE(cutShort.received().endsWith("\r\n\r\n408"));
+    // In the script's own form, once the first line has named it.
+    for (const SlowClient* client : {&firstLineOnly, &cutShort}) {
+        EXPECT_TRUE(client->received().startsWith("HTTP/1.1 408 ")) << client->received().data();
+        EXPECT_TRUE(client->received().endsWith("\r\n\r\n408"));
+    }
     EXPECT_EQ(silent.received(), "");
 }
 
