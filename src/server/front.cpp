@@ -167,10 +167,11 @@ Clock::duration timeFor(uint64_t bytes)
 struct Front::Connection {
     enum Stage { Head, Body, Serving, Writing };
 
-    explicit Connection(int socket) : socket(socket), deadline(Clock::now() + headTime) {}
+    explicit Connection(int socket) : socket(socket), since(Clock::now()), deadline(since + headTime) {}
 
     int socket;
     Stage stage = Head;
+    Clock::time_point since;
     Clock::time_point deadline;
     std::string in;
     size_t head = 0; ///< The length of the head, once it is whole.
@@ -249,7 +250,10 @@ void Front::run()
 
 void Front::accept()
 {
-    while (m_connections.size() < maxConnections) {
+    for (;;) {
+        Connection* oldest = m_connections.size() < maxConnections ? nullptr : oldestComing();
+        if (m_connections.size() >= maxConnections && !oldest)
+            return watchListener(false);
         const int socket = accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             // Out of files or memory: try again soon rather than spin on the waiting connection.
@@ -259,11 +263,25 @@ void Front::accept()
             }
             return;
         }
+        // At the limit, the connection that has waited longest for its request makes room: a client that
+        // sends its request at once is never that one, however many others trickle theirs.
+        if (oldest)
+            close(*oldest);
         m_connections[socket] = std::make_unique<Connection>(socket);
         epoll_event event{.events = EPOLLIN, .data = {.fd = socket}};
         epoll_ctl(m_epoll, EPOLL_CTL_ADD, socket, &event);
     }
-    watchListener(false);
+}
+
+Front::Connection* Front::oldestComing() const
+{
+    Connection* oldest = nullptr;
+    for (const auto& [socket, connection] : m_connections) {
+        const bool coming = connection->stage == Connection::Head || connection->stage == Connection::Body;
+        if (coming && (!oldest || connection->since < oldest->since))
+            oldest = connection.get();
+    }
+    return oldest;
 }
 
 void Front::receive(Connection& connection)

@@ -49,6 +49,8 @@ private:
 
     void run();
     void accept();
+    /// Of those whose request is still coming.
+    Connection* oldestComing() const;
     void receive(Connection& connection);
     /// Tells whether the request is whole, or can be answered as it is.
     bool isGathered(Connection& connection);

@@ -307,6 +307,14 @@ TEST(Server, AnswersAtOnceWhileHundredsOfClientsSendSlowly)
     EXPECT_EQ(std::ranges::count_if(slow, [](const auto& client) { return client->isClosed(); }), 0);
     // No buffer is made ahead of what comes.
     EXPECT_LT(residentKiB(server.processId()) - residentBefore, 16 << 10);
+
+    // Past the most connections that it keeps open, the oldest of the slow make room.
+    for (int i = 0; i < 300; ++i)
+        slow.emplace_back(std::make_unique<SlowClient>(base))->send(head.first(1));
+    SlowClient later(base);
+    later.send(head);
+    waitForAll({&later}, std::chrono::seconds(5));
+    EXPECT_TRUE(later.received().startsWith("HTTP/1.1 200 ")) << later.received().data();
 }
 
 TEST(Server, SaysWhyItCannotStart)
