@@ -1,10 +1,16 @@
 #include "server/http_server.h"
 
+#include "server/front.h"
 #include "server/log.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace server {
 
@@ -12,9 +18,86 @@ namespace {
 
 using Handling = httplib::Server::HandlerResponse;
 
-constexpr size_t largestBody = size_t(16) << 20;
 constexpr int defaultHttpPort = 80;
 constexpr qsizetype maxShownHost = 100;
+constexpr int requestTimeout = 408;
+constexpr auto lateReason = "the request took too long to arrive";
+/// Set on a request that did not come whole in time; what the client sent under this name is dropped.
+constexpr auto lateMark = "Vantoscope-Late";
+const httplib::Headers everyAnswersHeaders{{"X-Content-Type-Options", "nosniff"},
+                                           {"Cache-Control", "no-store"}};
+
+/// What a connection whose head has not come whole in time is told, with the library's headers in its order.
+std::string lateHeadAnswer()
+{
+    const std::string body = std::string(lateReason) + '\n';
+    std::string answer = "HTTP/1.1 408 Request Timeout\r\n";
+    httplib::Headers headers = everyAnswersHeaders;
+    headers.emplace("Connection", "close");
+    headers.emplace("Content-Length", std::to_string(body.size()));
+    headers.emplace("Content-Type", "text/plain; charset=utf-8");
+    for (const auto& [name, value] : headers)
+        answer.append(name).append(": ").append(value).append("\r\n");
+    return answer + "\r\n" + body;
+}
+
+/// A request that the front has gathered, which the library reads from memory, writing its answer there.
+class GatheredStream : public httplib::Stream {
+public:
+    GatheredStream(const Front::Request& request, std::string& answer)
+        : m_rest(request.bytes), m_answer(answer), m_continued(request.continued), m_socket(request.socket)
+    {
+    }
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+
+    ssize_t read(char* bytes, size_t size) override
+    {
+        size = std::min(size, m_rest.size());
+        std::copy_n(m_rest.data(), size, bytes);
+        m_rest.remove_prefix(size);
+        return ssize_t(size);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override
+    {
+        // The front has told the client to go on already.
+        if (std::exchange(m_continued, false) && std::string_view(bytes, size).starts_with("HTTP/1.1 100 "))
+            return ssize_t(size);
+        m_answer.append(bytes, size);
+        return ssize_t(size);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        addressOf(getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        addressOf(getsockname, ip, port);
+    }
+    socket_t socket() const override { return m_socket; }
+
+private:
+    void addressOf(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const
+    {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        char host[NI_MAXHOST] = "";
+        char service[NI_MAXSERV] = "0";
+        if (name(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof host, service,
+                        sizeof service, NI_NUMERICHOST | NI_NUMERICSERV);
+        ip = host;
+        port = std::atoi(service);
+    }
+
+    std::string_view m_rest;
+    std::string& m_answer;
+    bool m_continued;
+    int m_socket;
+};
 
 /// The library's default shares the port, so that a second server would start and take half the requests.
 void claimPortAlone(socket_t socket)
@@ -69,9 +152,29 @@ void send(const Answer& answer, httplib::Response& response)
 
 } // namespace
 
+/// The library, which here only reads requests and writes answers: the front has the connections.
+class HttpServer::Library : public httplib::Server {
+public:
+    socket_t listener() const { return svr_sock_; }
+
+    std::string answer(const Front::Request& request)
+    {
+        std::string answer;
+        GatheredStream stream(request, answer);
+        bool closed = false;
+        // One request to a connection: the unread body of a refused request would pass for the next one.
+        process_request(stream, true, closed, [&](httplib::Request& parsed) {
+            parsed.headers.erase(lateMark);
+            if (request.late)
+                parsed.set_header(lateMark, "");
+        });
+        return answer;
+    }
+};
+
 HttpServer::HttpServer(const QString& host, int port, const QString& basePath, const Scripts& scripts,
                        const QStringList& otherNames)
-    : m_http(std::make_unique<httplib::Server>())
+    : m_http(std::make_unique<Library>())
 {
     m_base.setScheme("http");
     m_base.setHost(host);
@@ -82,25 +185,25 @@ HttpServer::HttpServer(const QString& host, int port, const QString& basePath, c
 
     m_http->set_socket_options(claimPortAlone);
     m_http->set_payload_max_length(largestBody);
-    // On a connection that stayed open, the unread body of a refused request would pass for the next one.
-    m_http->set_keep_alive_max_count(1);
-    m_http->set_default_headers({{"X-Content-Type-Options", "nosniff"}, {"Cache-Control", "no-store"}});
+    m_http->set_default_headers(everyAnswersHeaders);
     route();
     bind();
     nameOwnNames(otherNames);
 
-    // The library ignores a stop that comes before it runs.
-    m_listening = std::async(std::launch::async, [this] { return m_http->listen_after_bind(); });
-    while (!m_http->is_running()) {
-        if (m_listening.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready)
-            throw std::runtime_error("cannot accept connections");
-    }
+    const int listener = m_http->listener();
+    // The library's queue of five would turn clients away while the front is busy.
+    if (fcntl(listener, F_SETFL, fcntl(listener, F_GETFL) | O_NONBLOCK) < 0 ||
+        listen(listener, SOMAXCONN) < 0)
+        throw std::runtime_error("cannot accept connections");
+    m_front = std::make_unique<Front>(
+        listener, [this](const Front::Request& request) { return m_http->answer(request); },
+        std::unique_ptr<httplib::TaskQueue>(m_http->new_task_queue()), lateHeadAnswer());
 }
 
 HttpServer::~HttpServer()
 {
-    m_http->stop();
-    m_listening.wait();
+    m_front.reset();
+    ::close(m_http->listener());
 }
 
 void HttpServer::route()
@@ -162,6 +265,10 @@ bool HttpServer::isMisdirected(const httplib::Request& request, httplib::Respons
         refuse(request, response, BadRequest, "the request names no host");
         return true;
     }
+    if (request.get_header_value_count("Host") > 1) {
+        refuse(request, response, BadRequest, "the request names more than one host");
+        return true;
+    }
     const QString named = QString::fromStdString(request.get_header_value("Host")).toLower();
     if (m_ownNames.contains(named))
         return false;
@@ -177,6 +284,11 @@ bool HttpServer::isMisdirected(const httplib::Request& request, httplib::Respons
 bool HttpServer::screen(const httplib::Request& request, httplib::Response& response) const
 {
     answerWholeAndPlain(request);
+    // A late request may have lost its Host header with the rest of its head.
+    if (request.has_header(lateMark)) {
+        refuse(request, response, requestTimeout, lateReason);
+        return true;
+    }
     if (isMisdirected(request, response))
         return true;
     const bool reads = request.method == "GET" || request.method == "HEAD";

@@ -5,18 +5,18 @@
 #include <QSet>
 #include <QUrl>
 
-#include <future>
 #include <map>
 #include <memory>
 
 namespace httplib {
 class ContentReader;
-class Server;
 struct Request;
 struct Response;
 } // namespace httplib
 
 namespace server {
+
+class Front;
 
 /// The HTTP side: it listens, turns away what no script should see, and hands the rest to the scripts.
 /// It serves on threads of its own from construction to destruction.
@@ -36,6 +36,8 @@ public:
     QUrl baseAddress() const { return m_base; }
 
 private:
+    class Library;
+
     void route();
     void bind();
     /// Tells whether the request is dealt with before its body is read.
@@ -56,8 +58,8 @@ private:
     QUrl m_base;
     Scripts m_scripts;        ///< By their whole paths.
     QSet<QString> m_ownNames; ///< What the Host header may say, in lower case.
-    std::unique_ptr<httplib::Server> m_http;
-    std::future<bool> m_listening;
+    std::unique_ptr<Library> m_http;
+    std::unique_ptr<Front> m_front; ///< Goes first, as it hands requests to the library.
 };
 
 } // namespace server

@@ -3,6 +3,14 @@
 
 #include <QTcpSocket>
 
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
 namespace {
 
 using namespace support;
@@ -13,6 +21,7 @@ constexpr auto saveScript = "dysk.php?a=zapisz&typ_danych=1";
 constexpr auto mailScript = "pdf_gen/index.php";
 constexpr auto pdfScript = "pdf.php?method=inline&name=generated.pdf";
 constexpr qsizetype largestBody = 16 << 20;
+constexpr auto lateReason = "the request took too long to arrive\n";
 
 /// All that the server says to these bytes before it hangs up.
 QByteArray exchange(const QUrl& address, const QByteArray& bytes)
@@ -38,6 +47,85 @@ QByteArray statusFor(const QUrl& address, const std::optional<QByteArray>& host)
                             " HTTP/1.1\r\n" + (host ? "Host: " + *host + "\r\n" : "") + "\r\n";
     const QByteArray answer = exchange(address, head);
     return answer.first(std::max(answer.indexOf("\r\n"), qsizetype(0)));
+}
+
+QByteArray getHead(const QUrl& address)
+{
+    return "GET " + address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) +
+           " HTTP/1.1\r\nHost: " + address.authority().toLatin1() + "\r\n\r\n";
+}
+
+/// A client of the test's own, on a socket that never blocks, for clients that are slow on purpose and
+/// for more of them than the event loop would like.
+class SlowClient {
+public:
+    explicit SlowClient(const QUrl& server) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(quint16(server.port()))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0)
+            throw std::runtime_error("cannot connect to the server");
+        fcntl(m_socket, F_SETFL, O_NONBLOCK);
+    }
+    ~SlowClient() { ::close(m_socket); }
+    SlowClient(const SlowClient&) = delete;
+    SlowClient& operator=(const SlowClient&) = delete;
+
+    void send(const QByteArray& bytes)
+    {
+        EXPECT_EQ(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), bytes.size());
+    }
+    /// Reads what has come. Tells whether the server has hung up.
+    bool isClosed()
+    {
+        char piece[4096];
+        for (ssize_t count; (count = recv(m_socket, piece, sizeof piece, 0)) != 0;
+             m_received.append(piece, count)) {
+            if (count < 0)
+                return errno != EAGAIN;
+        }
+        return true;
+    }
+    int socket() const { return m_socket; }
+    const QByteArray& received() const { return m_received; }
+
+private:
+    int m_socket;
+    QByteArray m_received;
+};
+
+/// Waits until the server has hung up on all of them, or the time is up; each second the drip sends its
+/// next byte.
+void waitForAll(
+    const std::vector<SlowClient*>& clients, std::chrono::seconds limit, std::function<void()> drip = [] {})
+{
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + limit;
+    auto nextDrip = Clock::now() + std::chrono::seconds(1);
+    std::vector<SlowClient*> open = clients;
+    while (!open.empty() && Clock::now() < end) {
+        std::vector<pollfd> watched;
+        for (const SlowClient* client : open)
+            watched.push_back({.fd = client->socket(), .events = POLLIN});
+        const auto wait =
+            std::chrono::ceil<std::chrono::milliseconds>(std::min(end, nextDrip) - Clock::now());
+        poll(watched.data(), watched.size(), int(std::max<qint64>(wait.count(), 0)));
+        std::erase_if(open, [](SlowClient* client) { return client->isClosed(); });
+        if (Clock::now() >= nextDrip) {
+            drip();
+            nextDrip += std::chrono::seconds(1);
+        }
+    }
+}
+
+qint64 residentKiB(qint64 process)
+{
+    QFile status(QString("/proc/%1/status").arg(process));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.sliced(6).trimmed().split(' ').front().toLongLong();
+    return -1;
 }
 
 TEST(Server, RefusesBadRequestsAndKeepsServing)
@@ -133,6 +221,7 @@ TEST(Server, AnswersOnlyRequestsThatNameOneOfItsOwnHosts)
         {"calc.example.org:" + port, "421"},
         {"", "400"},
         {std::nullopt, "400"},
+        {"127.0.0.1:" + port + "\r\nHost: rebound.example", "400"},
     };
     for (const auto& [host, status] : cases) {
         const qsizetype logged = server.log().count('\n');
@@ -163,6 +252,69 @@ TEST(Server, OnIpv6LoopbackAnswersToItsAddressAndToLocalhost)
     EXPECT_TRUE(statusFor(base, "localhost:" + port).startsWith("HTTP/1.1 200"));
     EXPECT_TRUE(statusFor(base, "127.0.0.1:" + port).startsWith("HTTP/1.1 421"));
     EXPECT_EQ(client::get(base).status, 200);
+}
+
+// The server takes no clock from a test, so this waits out its real ten seconds for a head or a small body;
+// the dripping client shows that each byte does not start them again.
+TEST(Server, AnswersRequestsThatComeTooSlowlyWith408AndHangsUp)
+{
+    const RealServer server;
+    const QUrl base = server.address("");
+    SlowClient dripping(base), firstLineOnly(base), cutShort(base), silent(base);
+    const QByteArray head = getHead(base);
+    qsizetype dripped = 0;
+    const QByteArray mailHead = postHead(server.address(mailScript), "Content-Length: 10");
+    firstLineOnly.send(mailHead.first(mailHead.indexOf('\n') + 1));
+    cutShort.send(mailHead + "12345");
+    waitForAll({&dripping, &firstLineOnly, &cutShort, &silent}, std::chrono::seconds(30), [&] {
+        if (dripped < head.size() - 1 && !dripping.isClosed())
+            dripping.send(head.sliced(dripped++, 1));
+    });
+
+    EXPECT_TRUE(dripping.received().startsWith("HTTP/1.1 408 Request Timeout\r\n"))
+        << dripping.received().data();
+    EXPECT_TRUE(dripping.received().endsWith(QByteArray("\r\n\r\n") + lateReason));
+    EXPECT_GE(dripped, 5);
+    // In the script's own form, once the first line has named it.
+    for (const SlowClient* client : {&firstLineOnly, &cutShort}) {
+        EXPECT_TRUE(client->received().startsWith("HTTP/1.1 408 ")) << client->received().data();
+        EXPECT_TRUE(client->received().endsWith("\r\n\r\n408"));
+    }
+    EXPECT_EQ(silent.received(), "");
+}
+
+TEST(Server, AnswersAtOnceWhileHundredsOfClientsSendSlowly)
+{
+    const RealServer server;
+    const QUrl base = server.address("");
+    const qint64 residentBefore = residentKiB(server.processId());
+    const QByteArray head = getHead(base);
+    // To the server they are heads and bodies that are not whole; the test above shows that dripping more of
+    // them would not keep a connection longer.
+    std::vector<std::unique_ptr<SlowClient>> slow;
+    for (int i = 0; i < 300; ++i)
+        slow.emplace_back(std::make_unique<SlowClient>(base))->send(head.first(1));
+    for (int i = 0; i < 20; ++i)
+        slow.emplace_back(std::make_unique<SlowClient>(base))
+            ->send(postHead(server.address(pdfScript), "Content-Length: " + QByteArray::number(largestBody)));
+    for (int i = 0; i < 300; ++i)
+        slow[i]->send(head.sliced(1, 1));
+
+    SlowClient fresh(base);
+    fresh.send(head);
+    waitForAll({&fresh}, std::chrono::seconds(5));
+    EXPECT_TRUE(fresh.received().startsWith("HTTP/1.1 200 ")) << fresh.received().data();
+    EXPECT_EQ(std::ranges::count_if(slow, [](const auto& client) { return client->isClosed(); }), 0);
+    // No buffer is made ahead of what comes.
+    EXPECT_LT(residentKiB(server.processId()) - residentBefore, 16 << 10);
+
+    // Past the most connections that it keeps open, the oldest of the slow make room.
+    for (int i = 0; i < 300; ++i)
+        slow.emplace_back(std::make_unique<SlowClient>(base))->send(head.first(1));
+    SlowClient later(base);
+    later.send(head);
+    waitForAll({&later}, std::chrono::seconds(5));
+    EXPECT_TRUE(later.received().startsWith("HTTP/1.1 200 ")) << later.received().data();
 }
 
 TEST(Server, SaysWhyItCannotStart)
