@@ -1,8 +1,7 @@
 #include "server/folder.h"
 
-#include "server/storage.h"
-
 #include <QDateTime>
+#include <QDirIterator>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -47,12 +46,19 @@ void check(const QSaveFile& file, Step step)
 
 } // namespace
 
-Folder::Folder(const QString& path, Storage& storage, Lifetime lifetime)
+Folder::Folder(const QString& path, Storage& storage, Lifetime lifetime,
+               const std::optional<Storage::Limit>& share)
     : m_path(path), m_storage(storage), m_lifetime(lifetime)
 {
     if (!QDir().mkpath(path) || !QFileInfo(path).isWritable())
         throw std::runtime_error("cannot write to the folder " + path.toStdString());
-    storage.add(*this);
+    if (!share)
+        return;
+    m_share.emplace(*share);
+    for (QDirIterator each(path, QDir::Files | QDir::Hidden | QDir::System); each.hasNext();) {
+        each.next();
+        m_share->used += Storage::spaceFor(each.fileInfo().size());
+    }
 }
 
 QString Folder::randomName(const QString& extension)
@@ -69,35 +75,51 @@ QString Folder::nameFor(const QByteArray& secret, const QByteArray& text, const 
 
 void Folder::write(const QString& name, const QByteArray& content) const
 {
+    write(name, content, {});
+}
+
+void Folder::move(const QString& from, const QString& to, const QByteArray& content) const
+{
+    if (!isOurs(from))
+        throw std::runtime_error("cannot move " + pathOf(from).toStdString() + ": it is none of ours");
+    write(to, content, pathOf(from));
+}
+
+void Folder::write(const QString& name, const QByteArray& content, const QString& replaced) const
+{
     QSaveFile file(pathOf(name));
     check(file, [&] { return isOurs(name); });
-    m_storage.write(file.fileName(), content.size(), [&] {
+    const auto writeFile = [&] {
         check(file, [&] { return file.open(QIODevice::WriteOnly); });
         check(file, [&] { return file.write(content) == content.size(); });
         // The commit would keep the file even when the bytes still in Qt's buffer cannot be written.
         check(file, [&] { return file.flush(); });
         check(file, [&] { return file.commit(); });
-    });
+    };
+    m_storage.write(file.fileName(), content.size(), writeFile, m_share ? &*m_share : nullptr, replaced);
 }
 
 std::optional<QByteArray> Folder::read(const QString& name) const
 {
     QFile file(pathOf(name));
-    if (!isOurs(name) || hasExpired(name) || !file.open(QIODevice::ReadOnly))
+    if (!isOurs(name) || hasExpired(QFileInfo(file)) || !file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
 }
 
 bool Folder::remove(const QString& name) const
 {
-    return isOurs(name) && m_storage.remove(pathOf(name));
+    return isOurs(name) && m_storage.remove(pathOf(name), m_share ? &*m_share : nullptr);
 }
 
 void Folder::removeExpired() const
 {
-    for (const QString& name : QDir(m_path).entryList(QDir::Files)) {
-        if (hasExpired(name))
-            remove(name);
+    if (!m_lifetime)
+        return;
+    for (QDirIterator each(m_path, QDir::Files); each.hasNext();) {
+        each.next();
+        if (isOurs(each.fileName()) && hasExpired(each.fileInfo()))
+            remove(each.fileName());
     }
 }
 
@@ -108,10 +130,9 @@ QStringList Folder::names() const
     return names;
 }
 
-bool Folder::hasExpired(const QString& name) const
+bool Folder::hasExpired(const QFileInfo& file) const
 {
-    const QDateTime written = QFileInfo(pathOf(name)).lastModified();
-    return m_lifetime && written.secsTo(QDateTime::currentDateTimeUtc()) > m_lifetime->count();
+    return m_lifetime && file.lastModified().secsTo(QDateTime::currentDateTimeUtc()) > m_lifetime->count();
 }
 
 } // namespace server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/storage.h"
+
 #include <QDir>
 
 #include <chrono>
@@ -7,16 +9,15 @@
 
 namespace server {
 
-class Storage;
-
 /// A folder of files whose names are 32 hexadecimal digits and an extension. It knows no other name, so
 /// nothing that a request says can lead out of it, and it removes nothing that it did not put there.
 class Folder {
 public:
     using Lifetime = std::optional<std::chrono::seconds>;
-
-    /// Creates the folder if need be, below the storage's path. Without a lifetime its files stay for good.
-    Folder(const QString& path, Storage& storage, Lifetime lifetime = {});
+    /// Creates the folder if need be, below the storage's path. Without a lifetime its files stay for good;
+    /// with a share, they take no more of the storage than it, counted from what the folder holds now.
+    Folder(const QString& path, Storage& storage, Lifetime lifetime = {},
+           const std::optional<Storage::Limit>& share = {});
 
     /// One that cannot be guessed.
     static QString randomName(const QString& extension);
@@ -25,23 +26,30 @@ public:
     static QString nameFor(const QByteArray& secret, const QByteArray& text, const QString& extension);
 
     /// Replaces the file as a whole, or throws std::runtime_error with the system's reason, or a Refusal when
-    /// the storage is full, and leaves the file as it was.
+    /// the storage or the folder's share is full, and leaves the file as it was.
     void write(const QString& name, const QByteArray& content) const;
+    /// Writes the content under the new name and removes the file of the old, as one write that grows the
+    /// storage by no more than the difference.
+    void move(const QString& from, const QString& to, const QByteArray& content) const;
     /// Nothing for a file that is missing or has expired.
     std::optional<QByteArray> read(const QString& name) const;
     /// Tells whether there was such a file.
     bool remove(const QString& name) const;
+    /// Reads the folder file by file, so that it takes no more memory for many files than for a few.
     void removeExpired() const;
     /// Of every file of its own that it holds.
     QStringList names() const;
 
 private:
     QString pathOf(const QString& name) const { return m_path + '/' + name; }
-    bool hasExpired(const QString& name) const;
+    bool hasExpired(const QFileInfo& file) const;
+    void write(const QString& name, const QByteArray& content, const QString& replaced) const;
 
     QString m_path;
     Storage& m_storage;
     Lifetime m_lifetime;
+    /// Counted as the storage writes and removes, whatever the folder's own constness.
+    mutable std::optional<Storage::Share> m_share;
 };
 
 } // namespace server

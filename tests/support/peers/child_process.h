@@ -22,6 +22,7 @@ public:
     int wait();
     /// Sends SIGTERM, then waits.
     int stop();
+    qint64 processId() const { return m_process.processId(); }
 
 private:
     QProcess m_process;

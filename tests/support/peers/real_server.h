@@ -27,6 +27,7 @@ public:
     QString dataDir() const { return m_folder.filePath("data"); }
     QString log() { return m_process.log(); }
     void stop() { m_process.stop(); }
+    qint64 processId() const { return m_process.processId(); }
 
 private:
     QTemporaryDir m_folder;
