@@ -120,7 +120,7 @@ TEST(SharedStorageOfManyFiles, AWriteBeyondTheCapIsRefusedAtOnceWhileOthersAreAn
         close(file);
     }
     RealServer server({"--data-dir", folder.path(), "--max-storage", "1M"});
-    const qint64 started = memoryOf(server.processId(), "VmRSS");
+    [[maybe_unused]] const qint64 started = memoryOf(server.processId(), "VmRSS");
 
     constexpr int clients = 20;
     constexpr int pdfsEach = 10;
@@ -143,9 +143,10 @@ TEST(SharedStorageOfManyFiles, AWriteBeyondTheCapIsRefusedAtOnceWhileOthersAreAn
 
     EXPECT_EQ(refused, clients * pdfsEach);
     EXPECT_EQ(filesBelow(folder.filePath("downloads")), files);
-    const qint64 peak = memoryOf(server.processId(), "VmHWM");
-    EXPECT_LT(peak, 128 * 1024) << "KiB at the peak";
+#ifndef __SANITIZE_ADDRESS__ // Whose shadow and quarantine take memory of their own.
+    EXPECT_LT(memoryOf(server.processId(), "VmHWM"), 128 * 1024) << "KiB at the peak";
     EXPECT_LT(memoryOf(server.processId(), "VmRSS") - started, 32 * 1024) << "KiB more than at the start";
+#endif
 }
 
 } // namespace
