@@ -91,7 +91,7 @@ QByteArray userOf(const Fields& fields)
     return user;
 }
 
-/// The bytes of a text that reads as UTF-8 and gives the same bytes again; nothing for any other.
+/// The text of bytes that are UTF-8 and that it gives back byte for byte; nothing for any others.
 std::optional<QString> utf8Of(const QByteArray& bytes)
 {
     QString text = QString::fromUtf8(bytes);
