@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <stdexcept>
@@ -52,6 +53,8 @@ Folder::Folder(const QString& path, Storage& storage, Lifetime lifetime,
 {
     if (!QDir().mkpath(path) || !QFileInfo(path).isWritable())
         throw std::runtime_error("cannot write to the folder " + path.toStdString());
+    if (lifetime)
+        readWritten();
     if (!share)
         return;
     m_share.emplace(*share);
@@ -97,6 +100,8 @@ void Folder::write(const QString& name, const QByteArray& content, const QString
         check(file, [&] { return file.commit(); });
     };
     m_storage.write(file.fileName(), content.size(), writeFile, m_share ? &*m_share : nullptr, replaced);
+    if (m_lifetime)
+        noteWritten(name, QDateTime::currentSecsSinceEpoch());
 }
 
 std::optional<QByteArray> Folder::read(const QString& name) const
@@ -116,10 +121,21 @@ void Folder::removeExpired() const
 {
     if (!m_lifetime)
         return;
-    for (QDirIterator each(m_path, QDir::Files); each.hasNext();) {
-        each.next();
-        if (isOurs(each.fileName()) && hasExpired(each.fileInfo()))
-            remove(each.fileName());
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (;;) {
+        QString name;
+        {
+            const std::scoped_lock turn(m_writtenTurn);
+            if (m_written.empty() || now - m_written.front().time <= m_lifetime->count())
+                return;
+            name = QString::fromLatin1(m_written.front().name.data());
+            m_written.pop_front();
+        }
+        const QFileInfo file(pathOf(name));
+        if (hasExpired(file))
+            remove(name);
+        else if (file.exists())
+            noteWritten(name, file.lastModified().toSecsSinceEpoch());
     }
 }
 
@@ -128,6 +144,35 @@ QStringList Folder::names() const
     QStringList names = QDir(m_path).entryList(QDir::Files);
     names.removeIf([](const QString& name) { return !isOurs(name); });
     return names;
+}
+
+Folder::Written Folder::writtenAt(const QString& name, qint64 time)
+{
+    Written written{time, {}};
+    const QByteArray latin1 = name.toLatin1();
+    std::copy_n(latin1.constData(), std::min<qsizetype>(latin1.size(), written.name.size() - 1),
+                written.name.begin());
+    return written;
+}
+
+void Folder::noteWritten(const QString& name, qint64 time) const
+{
+    const std::scoped_lock turn(m_writtenTurn);
+    // Mostly the newest; one whose time was changed goes where its time puts it.
+    const auto later = std::upper_bound(m_written.begin(), m_written.end(), time,
+                                        [](qint64 at, const Written& each) { return at < each.time; });
+    m_written.insert(later, writtenAt(name, time));
+}
+
+void Folder::readWritten()
+{
+    for (QDirIterator each(m_path, QDir::Files); each.hasNext();) {
+        each.next();
+        if (isOurs(each.fileName()))
+            m_written.push_back(
+                writtenAt(each.fileName(), each.fileInfo().lastModified().toSecsSinceEpoch()));
+    }
+    std::ranges::sort(m_written, {}, &Written::time);
 }
 
 bool Folder::hasExpired(const QFileInfo& file) const

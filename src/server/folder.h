@@ -4,7 +4,10 @@
 
 #include <QDir>
 
+#include <array>
 #include <chrono>
+#include <deque>
+#include <mutex>
 #include <optional>
 
 namespace server {
@@ -35,21 +38,35 @@ public:
     std::optional<QByteArray> read(const QString& name) const;
     /// Tells whether there was such a file.
     bool remove(const QString& name) const;
-    /// Reads the folder file by file, so that it takes no more memory for many files than for a few.
+    /// Looks only at the files that it has seen written longest ago, so that it costs nothing for the
+    /// files that have not expired, however many there are. One whose time was changed since is left
+    /// until then.
     void removeExpired() const;
     /// Of every file of its own that it holds.
     QStringList names() const;
 
 private:
+    /// When a file of its own was written, in seconds since the epoch, and its name, which is short.
+    struct Written {
+        qint64 time;
+        std::array<char, 40> name;
+    };
+
     QString pathOf(const QString& name) const { return m_path + '/' + name; }
     bool hasExpired(const QFileInfo& file) const;
     void write(const QString& name, const QByteArray& content, const QString& replaced) const;
+    static Written writtenAt(const QString& name, qint64 time);
+    void noteWritten(const QString& name, qint64 time) const;
+    void readWritten();
 
     QString m_path;
     Storage& m_storage;
     Lifetime m_lifetime;
-    /// Counted as the storage writes and removes, whatever the folder's own constness.
+    // Kept up to date as files are written and removed, whatever the folder's own constness.
     mutable std::optional<Storage::Share> m_share;
+    /// Of a folder whose files expire, the oldest first: 48 bytes a file.
+    mutable std::deque<Written> m_written;
+    mutable std::mutex m_writtenTurn;
 };
 
 } // namespace server
