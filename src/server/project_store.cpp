@@ -85,7 +85,7 @@ QString textOf(const QByteArray& bytes)
 /// would be everyone's.
 QByteArray userOf(const Fields& fields)
 {
-    const QByteArray user = fields.bytes("id_user");
+    QByteArray user = fields.bytes("id_user");
     if (user.isEmpty())
         throw Refusal(BadRequest, "a project kept on the server takes an id_user");
     return user;
@@ -196,7 +196,7 @@ QString ProjectStore::keep(const Fields& form, const QString& text) const
     QByteArray sentName = form.bytes("nazwa_pliku");
     if (sentName.isEmpty())
         sentName = Folder::randomName("mvx").toLatin1();
-    const QString name = textOf(sentName);
+    QString name = textOf(sentName);
     QJsonObject record{{"nazwa_pliku", name}, {"str", text}};
     for (const char* field : {"str_pdf", "cena_koncowa"})
         record[field] = form.text(field);

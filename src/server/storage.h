@@ -24,6 +24,8 @@ public:
     };
     /// What the files of one folder take, against their limit.
     struct Share {
+        explicit Share(const Limit& limit) : limit(limit) {}
+
         Limit limit;
         std::atomic<qint64> used = 0;
     };
