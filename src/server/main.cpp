@@ -19,7 +19,8 @@ namespace server {
 namespace {
 
 constexpr std::chrono::hours downloadLifetime(24);
-constexpr timespec sweepInterval{.tv_sec = 3600};
+/// How often expired files are looked for, so that they take no room for long.
+constexpr timespec sweepInterval{.tv_sec = 60};
 
 /// Keeps the signals that end the program from every thread started later, for the main one to wait on.
 sigset_t holdStopSignals()
@@ -51,7 +52,9 @@ void serve(const Options& options)
     const QByteArray secret = secretKey(options.dataDir + "/project.key");
     Storage storage(options.dataDir, options.maxStorage);
     const Folder downloads(options.dataDir + "/downloads", storage, downloadLifetime);
-    const Folder projects(options.dataDir + "/projects", storage);
+    const Folder projects(
+        options.dataDir + "/projects", storage, {},
+        Storage::Limit{options.maxKept, "the projects kept on the server fill their share of its storage"});
     const SmtpRelay relay(options.relay);
     const ProjectStore store(downloads, projects, secret);
     const ReportMailer mailer(relay);

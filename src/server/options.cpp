@@ -21,7 +21,8 @@ Environment:
   VANTOSCOPE_SMTP_USER, VANTOSCOPE_SMTP_PASSWORD  The relay's login; sent over verified TLS only.
   SSL_CERT_FILE                                   Certificates to verify the relay with.
   VANTOSCOPE_HOSTS                                More names for --host, separated by blanks.
-  VANTOSCOPE_MAX_STORAGE                          The default of --max-storage.)";
+  VANTOSCOPE_MAX_STORAGE                          The default of --max-storage.
+  VANTOSCOPE_MAX_KEPT                             The default of --max-kept.)";
 
 constexpr auto defaultMaxStorage = "1G";
 
@@ -51,19 +52,31 @@ RelayOptions relayOptions(const QString& url, const QString& from)
 }
 
 /// Bytes, with an optional K, M or G for a power of 1024.
-qint64 storageSize(const QString& text)
+qint64 storageSize(const QString& option, const QString& text)
 {
     static const QRegularExpression pattern(R"(\A([0-9]{1,15})([KMG]?)\z)");
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
-        throw std::runtime_error("--max-storage takes a number of bytes, with K, M or G after it if need be");
+        throw std::runtime_error(
+            ("--" + option + " takes a number of bytes, with K, M or G after it if need be").toStdString());
     const int shift = QString("KMG").indexOf(match.captured(2)) * 10 + 10;
     const qint64 bytes = match.captured(1).toLongLong();
     if (match.captured(2).isEmpty())
         return bytes;
     if (bytes > std::numeric_limits<qint64>::max() >> shift)
-        throw std::runtime_error("--max-storage is too large");
+        throw std::runtime_error(("--" + option + " is too large").toStdString());
     return bytes << shift;
+}
+
+/// Half of the storage unless it is given; never more than all of it.
+qint64 keptShare(const QString& text, qint64 storage)
+{
+    if (text.isEmpty())
+        return storage / 2;
+    const qint64 share = storageSize("max-kept", text);
+    if (share > storage)
+        throw std::runtime_error("--max-kept cannot be more than --max-storage");
+    return share;
 }
 
 /// As the Host header gives them: lower case, since names are compared without regard to case.
@@ -101,10 +114,14 @@ Options readOptions(const QStringList& arguments)
             .arg(defaultMaxStorage),
         "SIZE", storageDefault);
 
+    const QCommandLineOption maxKept(
+        "max-kept", "Of that, the most that projects kept for users hold, as --max-storage (half of it).",
+        "SIZE", qEnvironmentVariable("VANTOSCOPE_MAX_KEPT"));
+
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
     parser.addHelpOption();
-    parser.addOptions({listen, dataDir, smtp, from, host, maxStorage});
+    parser.addOptions({listen, dataDir, smtp, from, host, maxStorage, maxKept});
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty())
         throw std::runtime_error("only options are taken; see --help");
@@ -114,12 +131,14 @@ Options readOptions(const QStringList& arguments)
     const QUrl address = listenAddress(parser.value(listen));
     const QStringList fromEnvironment =
         qEnvironmentVariable("VANTOSCOPE_HOSTS").split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts);
+    const qint64 storage = storageSize(maxStorage.names().constFirst(), parser.value(maxStorage));
     return {address.host(),
             address.port(),
             parser.value(dataDir),
             relayOptions(parser.value(smtp), parser.value(from)),
             hostNames(parser.values(host) + fromEnvironment),
-            storageSize(parser.value(maxStorage))};
+            storage,
+            keptShare(parser.value(maxKept), storage)};
 }
 
 } // namespace server

@@ -22,6 +22,7 @@ struct Options {
     RelayOptions relay;
     QStringList hostNames; ///< Names that the Host header may give besides the listen address's own.
     qint64 maxStorage = 0; ///< Bytes that the data folder may hold in all.
+    qint64 maxKept = 0;    ///< Of those, what kept projects may take, so that downloads always have the rest.
 };
 
 /// Throws std::runtime_error for a value that cannot be used. Asked for help, or given an unknown

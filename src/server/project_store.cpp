@@ -81,14 +81,23 @@ QString textOf(const QByteArray& bytes)
     return text;
 }
 
-/// The id of the user whose kept project the request is about. Without one, every user's projects would
-/// be everyone's.
-QString userOf(const Fields& fields)
+/// The id of the user whose kept project the request is about, as sent. Without one, every user's projects
+/// would be everyone's.
+QByteArray userOf(const Fields& fields)
 {
-    const QString user = fields.text("id_user");
+    QByteArray user = fields.bytes("id_user");
     if (user.isEmpty())
         throw Refusal(BadRequest, "a project kept on the server takes an id_user");
     return user;
+}
+
+/// The text of bytes that are UTF-8 and that it gives back byte for byte; nothing for any others.
+std::optional<QString> utf8Of(const QByteArray& bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes)
+        return {};
+    return text;
 }
 
 } // namespace
@@ -161,9 +170,9 @@ Answer ProjectStore::open(Kind kind, const QByteArray& file) const
 
 Answer ProjectStore::download(Kind kind, const Fields& query) const
 {
-    const QString name = query.required("plik");
     if (kind == Kind::KeptProject)
-        return attachment(keptText(query, name).toUtf8(), *findType(int(kind)));
+        return attachment(keptText(query, query.required("plik")).toUtf8(), *findType(int(kind)));
+    const QString name = query.required("plik");
 
     const auto* type =
         findType(int(kind), [&](const FileType& each) { return name.endsWith(each.extension); });
@@ -183,18 +192,19 @@ Answer ProjectStore::removeKept(const Fields& form) const
 
 QString ProjectStore::keep(const Fields& form, const QString& text) const
 {
-    const QString user = userOf(form);
-    QString name = textOf(form.text("nazwa_pliku").toUtf8());
-    if (name.isEmpty())
-        name = Folder::randomName("mvx");
+    const QByteArray user = userOf(form);
+    QByteArray sentName = form.bytes("nazwa_pliku");
+    if (sentName.isEmpty())
+        sentName = Folder::randomName("mvx").toLatin1();
+    QString name = textOf(sentName);
     QJsonObject record{{"nazwa_pliku", name}, {"str", text}};
     for (const char* field : {"str_pdf", "cena_koncowa"})
         record[field] = form.text(field);
-    m_projects.write(keptFile(user, name), QJsonDocument(record).toJson());
+    m_projects.write(keptFile(user, sentName), QJsonDocument(record).toJson());
     return name;
 }
 
-QString ProjectStore::keptText(const Fields& fields, const QString& name) const
+QString ProjectStore::keptText(const Fields& fields, const QByteArray& name) const
 {
     const QString file = keptFile(userOf(fields), name);
     const auto record = m_projects.read(file);
@@ -206,20 +216,29 @@ QString ProjectStore::keptText(const Fields& fields, const QString& name) const
     return text.toString();
 }
 
-/// A user's names are their own, and may hold anything.
-QString ProjectStore::keptFile(const QString& user, const QString& name) const
+/// A user's names are their own, and may hold anything. Ids and names that are UTF-8 keep the names that
+/// they were filed under before. Any others are told by their bytes, behind a byte that UTF-8 never holds,
+/// so that no two byte strings meet, as they would once decoded with replacement characters.
+QString ProjectStore::keptFile(const QByteArray& user, const QByteArray& name) const
 {
-    return Folder::nameFor(m_secret, QJsonDocument(QJsonArray{user, name}).toJson(QJsonDocument::Compact),
-                           "json");
+    const auto userText = utf8Of(user);
+    const auto nameText = utf8Of(name);
+    const QByteArray key =
+        userText && nameText ? QJsonDocument(QJsonArray{*userText, *nameText}).toJson(QJsonDocument::Compact)
+                             : "\xFF" + QByteArray::number(user.size()) + ':' + user + name;
+    return Folder::nameFor(m_secret, key, "json");
 }
 
 /// Until 1.3 a kept project was filed under a plain hash of its user's id and name, with the id in it. Those
 /// with an id move to their keyed names without it; those kept for no id, which any user could have read
 /// or replaced, are no one's and stay where they are, served to no one, for the administrator to judge.
+/// A record without its text would answer every load with an error, so it stays too. Moving the rest
+/// takes no more room than they take, and goes through even when the storage is full.
 void ProjectStore::fileEarlierProjects() const
 {
     int moved = 0;
     int unowned = 0;
+    int textless = 0;
     for (const QString& name : m_projects.names()) {
         QJsonObject record = QJsonDocument::fromJson(m_projects.read(name).value_or("")).object();
         if (!record.contains("id_user"))
@@ -229,12 +248,17 @@ void ProjectStore::fileEarlierProjects() const
             ++unowned;
             continue;
         }
+        if (!record.value("str").isString()) {
+            ++textless;
+            continue;
+        }
         try {
             // One saved since under the new name is the newer.
-            const QString file = keptFile(user, record.value("nazwa_pliku").toString());
-            if (!m_projects.read(file))
-                m_projects.write(file, QJsonDocument(record).toJson());
-            m_projects.remove(name);
+            const QString file = keptFile(user.toUtf8(), record.value("nazwa_pliku").toString().toUtf8());
+            if (m_projects.read(file))
+                m_projects.remove(name);
+            else
+                m_projects.move(name, file, QJsonDocument(record).toJson());
             ++moved;
         } catch (const std::exception& failure) {
             log(QString("cannot file an earlier kept project anew: %1").arg(failure.what()));
@@ -248,6 +272,10 @@ void ProjectStore::fileEarlierProjects() const
                 "%1 projects kept by an earlier version for no id_user are served to no one; they stay in "
                 "the data folder's projects/")
                 .arg(unowned));
+    if (textless > 0)
+        log(QString("%1 projects kept by an earlier version hold no text; they stay in the data folder's "
+                    "projects/")
+                .arg(textless));
 }
 
 } // namespace server

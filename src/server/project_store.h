@@ -30,8 +30,8 @@ private:
 
     /// Under the name that the form gives, or else a random one, which it returns.
     QString keep(const Fields& form, const QString& text) const;
-    QString keptText(const Fields& fields, const QString& name) const;
-    QString keptFile(const QString& user, const QString& name) const;
+    QString keptText(const Fields& fields, const QByteArray& name) const;
+    QString keptFile(const QByteArray& user, const QByteArray& name) const;
     void fileEarlierProjects() const;
 
     const Folder& m_downloads;

@@ -40,6 +40,8 @@ public:
     void set(const QByteArray& name, const QByteArray& value) { m_values[name] = value; }
     /// Empty for a field that was not sent.
     QString text(const char* name) const { return QString::fromUtf8(m_values.value(name)); }
+    /// As sent; empty for a field that was not sent.
+    QByteArray bytes(const char* name) const { return m_values.value(name); }
     /// Refuses the request when the field was not sent.
     QByteArray required(const char* name) const;
 

@@ -23,25 +23,43 @@ constexpr qsizetype keyBytes = 32;
     throw std::runtime_error(what.toStdString() + ": " + std::generic_category().message(error));
 }
 
-/// Nothing when there is no such file.
+[[noreturn]] void damaged(const QString& path)
+{
+    throw std::runtime_error("the key " + path.toStdString() + " is damaged");
+}
+
+/// Nothing when there is no such file. Anything but a file is damaged, and its type is known before a
+/// read: a read of a pipe would wait for a writer that never comes.
 std::optional<QByteArray> readKey(const QString& path)
 {
-    const int file = open(path.toLocal8Bit().constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // A pipe opens at once without a delay, a socket does not open (ENXIO), and a link is never followed.
+    const int file = open(path.toLocal8Bit().constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0 && errno == ENOENT)
         return {};
+    if (file < 0 && (errno == ELOOP || errno == ENXIO))
+        damaged(path);
     if (file < 0)
         fail("cannot read the key " + path, errno);
     struct stat status {};
+    if (fstat(file, &status) != 0) {
+        const int error = errno;
+        close(file);
+        fail("cannot read the key " + path, error);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        close(file);
+        damaged(path);
+    }
     std::array<char, keyBytes + 1> bytes{};
-    const bool statted = fstat(file, &status) == 0;
     const ssize_t count = read(file, bytes.data(), bytes.size());
+    const int error = errno;
     close(file);
-    if (!statted || count < 0)
-        fail("cannot read the key " + path, errno);
+    if (count < 0)
+        fail("cannot read the key " + path, error);
     if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         throw std::runtime_error("others may read the key " + path.toStdString() + ": chmod 600 it");
-    if (!S_ISREG(status.st_mode) || count != keyBytes)
-        throw std::runtime_error("the key " + path.toStdString() + " is damaged");
+    if (count != keyBytes)
+        damaged(path);
     return QByteArray(bytes.data(), keyBytes);
 }
 

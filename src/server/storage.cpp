@@ -1,6 +1,5 @@
 #include "server/storage.h"
 
-#include "server/folder.h"
 #include "server/script.h"
 
 #include <QDirIterator>
@@ -12,42 +11,64 @@ Storage::Storage(const QString& path, qint64 cap) : m_cap(cap)
     for (QDirIterator each(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
          each.hasNext();) {
         each.next();
-        m_used += each.fileInfo().size();
+        m_used += spaceFor(each.fileInfo().size());
     }
 }
 
-void Storage::write(const QString& path, qint64 size, const std::function<void()>& writeFile)
+qint64 Storage::spaceFor(qint64 size)
 {
-    const std::scoped_lock turn(m_turn);
-    const qint64 growth = size - QFileInfo(path).size();
-    if (growth > 0 && m_used + growth > m_cap)
-        removeExpired();
-    if (growth > 0 && m_used + growth > m_cap)
-        throw Refusal(InsufficientStorage, "the server's storage is full");
-    writeFile();
-    m_used += growth;
+    return std::max<qint64>(1, (size + blockSize - 1) / blockSize) * blockSize;
 }
 
-bool Storage::remove(const QString& path)
+qint64 Storage::spaceOf(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() ? spaceFor(file.size()) : 0;
+}
+
+void Storage::write(const QString& path, qint64 size, const std::function<void()>& writeFile, Share* share,
+                    const QString& replaced)
+{
+    const auto growth = [&] {
+        return spaceFor(size) - spaceOf(path) - (replaced.isEmpty() ? 0 : spaceOf(replaced));
+    };
+    // One that does not fit now is refused without waiting for its turn: only a removal meanwhile could
+    // have made room for it.
+    refuseBeyond(growth(), share);
+    const std::scoped_lock turn(m_turn);
+    const qint64 grown = growth();
+    refuseBeyond(grown, share);
+    writeFile();
+    m_used += grown;
+    if (share)
+        share->used += grown;
+    if (!replaced.isEmpty() && !QFile::remove(replaced)) {
+        m_used += spaceOf(replaced);
+        if (share)
+            share->used += spaceOf(replaced);
+    }
+}
+
+bool Storage::remove(const QString& path, Share* share)
 {
     const std::scoped_lock turn(m_turn);
-    const qint64 size = QFileInfo(path).size();
+    const qint64 space = spaceOf(path);
     if (!QFile::remove(path))
         return false;
-    m_used -= size;
+    m_used -= space;
+    if (share)
+        share->used -= space;
     return true;
 }
 
-qint64 Storage::used() const
+void Storage::refuseBeyond(qint64 growth, const Share* share) const
 {
-    const std::scoped_lock turn(m_turn);
-    return m_used;
-}
-
-void Storage::removeExpired()
-{
-    for (const Folder* folder : m_folders)
-        folder->removeExpired();
+    if (growth <= 0)
+        return;
+    if (m_used + growth > m_cap)
+        throw Refusal(InsufficientStorage, "the server's storage is full");
+    if (share && share->used + growth > share->limit.cap)
+        throw Refusal(InsufficientStorage, share->limit.refusal);
 }
 
 } // namespace server

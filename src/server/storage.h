@@ -2,41 +2,61 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
-#include <vector>
+#include <optional>
 
 namespace server {
 
-class Folder;
-
 /// What the data folder holds in all, against its cap. Every folder in it writes and removes through
-/// this one count, so that no user can fill the disk that every other user shares. Writes take turns.
+/// this one count, so that no user can fill the disk that every other user shares. A file counts as the
+/// whole blocks that it takes, at least one, so that the cap also bounds how many files there can be.
+/// Writes take turns; a write that is refused waits for none.
 class Storage {
 public:
+    static constexpr qint64 blockSize = 4096;
+
+    /// The most that the files of one folder may take of the cap.
+    struct Limit {
+        qint64 cap;
+        const char* refusal; ///< The reason given for a write beyond it.
+    };
+    /// What the files of one folder take, against their limit.
+    struct Share {
+        explicit Share(const Limit& limit) : limit(limit) {}
+
+        Limit limit;
+        std::atomic<qint64> used = 0;
+    };
+
     /// Counts the files below the path as they are now, whatever they are.
     Storage(const QString& path, qint64 cap);
     Storage(const Storage&) = delete;
 
-    /// Its expired files are removed when a write would pass the cap.
-    void add(const Folder& folder) { m_folders.push_back(&folder); }
+    /// What a file of the size takes.
+    static qint64 spaceFor(qint64 size);
+    /// What the file at the path takes; nothing when there is none.
+    static qint64 spaceOf(const QString& path);
 
     /// Runs the write that makes the file at the path, new or replaced, of the given size, and counts it
-    /// once it has run. When the count would pass the cap, the expired files go first; when it still
-    /// would, it throws a Refusal with 507 and writes nothing. A write that throws is counted as nothing.
-    void write(const QString& path, qint64 size, const std::function<void()>& writeFile);
+    /// once it has run, in the share too if there is one. A file in whose place it is written goes once the
+    /// write has run, and counts as freed by it, so that a move is no growth. When the count would pass
+    /// the cap or the share, it throws a Refusal with 507 and writes nothing. A write that throws is
+    /// counted as nothing.
+    void write(const QString& path, qint64 size, const std::function<void()>& writeFile,
+               Share* share = nullptr, const QString& replaced = {});
     /// Tells whether there was such a file.
-    bool remove(const QString& path);
+    bool remove(const QString& path, Share* share = nullptr);
 
-    qint64 used() const;
+    qint64 used() const { return m_used; }
 
 private:
-    void removeExpired();
+    void refuseBeyond(qint64 growth, const Share* share) const;
 
     qint64 m_cap;
-    qint64 m_used = 0;
-    std::vector<const Folder*> m_folders;
-    mutable std::recursive_mutex m_turn; ///< Removals of expired files come back through remove().
+    std::atomic<qint64> m_used = 0;
+    std::mutex m_turn;
 };
 
 } // namespace server

@@ -11,6 +11,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -137,6 +138,37 @@ TEST_F(StoredFiles, AKeptProjectIsItsUsersToLoadReplaceAndDelete)
     EXPECT_EQ(download(11, "Maison & co", "Ann").status, 404);
 }
 
+TEST_F(StoredFiles, IdsAndNamesThatDifferInTheirBytesAreEachTheirOwnAndANameComesBackAsItReads)
+{
+    // Percent-encoded as sent, and the name that comes back: UTF-8, or else Latin-1.
+    const std::tuple<QByteArray, QByteArray, QString> owners[] = {
+        {"alice%E9", "house", "house"},      {"alice%FF", "house", "house"},
+        {"alice%80", "house", "house"},      {"alice%EF%BF%BD", "house", "house"},
+        {"alice", "caf%E9", "caf\u00E9"},    {"alice", "caf%FF", "caf\u00FF"},
+        {"alice", "caf%C3%A9", "caf\u00E9"},
+    };
+    const auto post = [&](const QString& what, const QByteArray& fields) {
+        return client::send("POST", action(what), fields);
+    };
+    for (int each = 0; each < int(std::size(owners)); ++each) {
+        const auto& [user, name, shown] = owners[each];
+        const auto saved =
+            post("zapisz", "str=" + QByteArray::number(each) + "&id_user=" + user + "&nazwa_pliku=" + name);
+        EXPECT_EQ(element(saved, "nazwa"), shown) << user.data() << ' ' << name.data();
+    }
+    const auto loaded = [&](const auto& owner) {
+        const auto& [user, name, shown] = owner;
+        return element(post("wgraj_zawartosc_pliku", "id_user=" + user + "&nazwa_pliku=" + name), "str");
+    };
+    for (int each = 0; each < int(std::size(owners)); ++each)
+        EXPECT_EQ(loaded(owners[each]), QString::number(each)) << std::get<0>(owners[each]).data();
+
+    const auto& [user, name, shown] = owners[3];
+    EXPECT_EQ(element(post("usun_projekt_z_serwera", "id_user=" + user + "&nazwa=" + name), "status"), "2");
+    EXPECT_EQ(loaded(owners[0]), "0");
+    EXPECT_EQ(loaded(owners[3]), "(absent)");
+}
+
 TEST_F(StoredFiles, AKeptProjectWithoutAUserIsRefusedAndNothingIsKept)
 {
     const QString reason = "a project kept on the server takes an id_user\n";
@@ -200,38 +232,67 @@ TEST(StoredFilesKey, OneThatOthersMayReadOrThatIsCutStopsTheStart)
     }
 }
 
-TEST(StoredFilesOfAnEarlierVersion, KeptProjectsMoveUnderTheirKeyedNamesAndThoseOfNoUserAreServedToNoOne)
+TEST(StoredFilesKey, AnythingButAFileIsRefusedAtOnceAsDamaged)
+{
+    const auto fifo = [](const QString& path) { return mkfifo(path.toLocal8Bit().constData(), 0600) == 0; };
+    const auto folder = [](const QString& path) { return QDir().mkdir(path); };
+    const auto link = [](const QString& path) {
+        QFile key(path + ".real");
+        return key.open(QIODevice::WriteOnly) && key.write(QByteArray(32, 'k')) == 32 &&
+               key.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && key.link(path);
+    };
+    for (const std::function<bool(const QString&)>& make :
+         std::initializer_list<std::function<bool(const QString&)>>{fifo, folder, link}) {
+        const QTemporaryDir data;
+        ASSERT_TRUE(make(data.filePath("project.key")));
+        ChildProcess server(RealServer::program(), {"--listen", "127.0.0.1:0", "--data-dir", data.path()});
+        EXPECT_EQ(server.wait(), 1);
+        EXPECT_THAT(server.log().toStdString(), testing::HasSubstr("project.key is damaged"));
+    }
+}
+
+TEST(StoredFilesOfAnEarlierVersion, KeptProjectsMoveUnderTheirKeyedNamesEvenAtTheCapAndTheRestStay)
 {
     const QTemporaryDir folder;
     QDir(folder.path()).mkpath("projects");
     // As 1.2 filed them: a plain hash of the user's id and the name, with the id in the record.
-    const auto keep = [&](const QString& user, const QString& name, const QString& text) {
+    const auto keep = [&](const QString& user, const QString& name, const std::optional<QString>& text) {
         const QByteArray key = QJsonDocument(QJsonArray{user, name}).toJson(QJsonDocument::Compact);
         const QString file = QCryptographicHash::hash(key, QCryptographicHash::Sha256).first(16).toHex();
-        const QJsonObject record{{"id_user", user}, {"nazwa_pliku", name}, {"str", text}};
+        QJsonObject record{{"id_user", user}, {"nazwa_pliku", name}};
+        if (text)
+            record["str"] = *text;
         QFile stored(folder.filePath("projects/" + file + ".json"));
         ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
         stored.write(QJsonDocument(record).toJson());
     };
     keep("id-of-ann-4f1c", "house", "1");
-    keep("", "house", "2");
+    keep("id-of-bob-9e2d", "house", "2");
+    keep("", "house", "3");
+    keep("id-of-cal-77a0", "house", {});
 
-    RealServer server({"--data-dir", folder.path()});
+    // Four blocks of projects and the key's fill the cap, and more than the kept projects' share.
+    RealServer server({"--data-dir", folder.path(), "--max-storage", "20K"});
     const auto load = [&](const QString& user) {
         return client::postForm(server.address("dysk.php?a=wgraj_zawartosc_pliku&typ_danych=11"),
                                 {{"id_user", user}, {"nazwa_pliku", "house"}});
     };
     EXPECT_EQ(element(load("id-of-ann-4f1c"), "str"), "1");
+    EXPECT_EQ(element(load("id-of-bob-9e2d"), "str"), "2");
     EXPECT_EQ(load("").status, 400);
-    EXPECT_EQ(load("bob").status, 404);
-    EXPECT_EQ(filesBelow(folder.filePath("projects")).size(), 2);
+    EXPECT_EQ(load("id-of-cal-77a0").status, 404);
+    EXPECT_EQ(filesBelow(folder.filePath("projects")).size(), 4);
     for (const QString& path : filesBelow(folder.filePath("projects"))) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_FALSE(file.readAll().contains("id-of-ann")) << path.toStdString();
+        const QByteArray record = file.readAll();
+        EXPECT_FALSE(record.contains("id-of-ann") || record.contains("id-of-bob")) << path.toStdString();
     }
-    EXPECT_THAT(server.log().toStdString(),
-                testing::HasSubstr("1 projects kept by an earlier version for no"));
+    const std::string log = server.log().toStdString();
+    EXPECT_THAT(log, testing::HasSubstr("filed 2 projects kept by an earlier version"));
+    EXPECT_THAT(log, testing::HasSubstr("1 projects kept by an earlier version for no"));
+    EXPECT_THAT(log, testing::HasSubstr("1 projects kept by an earlier version hold no text"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("cannot file")));
 }
 
 TEST_F(StoredFiles, NoFieldReachesAFileOutsideTheDataFolder)
@@ -280,14 +341,14 @@ TEST_F(StoredFiles, AFileThatCannotBeWrittenIsAnError)
                 testing::ContainsRegex("cannot write .*: No such file or directory"));
 }
 
-TEST(StoredFilesUnderACap, AWriteBeyondItRemovesExpiredFilesFirstAndIsOtherwiseRefusedEvenAfterARestart)
+TEST(StoredFilesUnderACap, AWriteBeyondItIsRefusedEvenAfterARestartUntilExpiredFilesGo)
 {
     const QTemporaryDir folder;
-    // With the key's 32 bytes, two texts of 1500 fit in 4 KiB, and a third does not.
+    // With the key's block, two texts fit in 12 KiB, and a third does not.
     const QString text(1500, '1');
     std::optional<RealServer> server;
     server.emplace(QStringList{"--data-dir", folder.path()},
-                   ChildProcess::Environment{{"VANTOSCOPE_MAX_STORAGE", "4K"}});
+                   ChildProcess::Environment{{"VANTOSCOPE_MAX_STORAGE", "12K"}});
     const auto save = [&] {
         return client::postForm(server->address("dysk.php?a=zapisz&typ_danych=1"), {{"str", text}});
     };
@@ -313,20 +374,18 @@ TEST(StoredFilesUnderACap, AWriteBeyondItRemovesExpiredFilesFirstAndIsOtherwiseR
 
     // The count is read from the folder at the start.
     server.reset();
-    server.emplace(QStringList{"--data-dir", folder.path(), "--max-storage", "4096"});
+    server.emplace(QStringList{"--data-dir", folder.path(), "--max-storage", "12288"});
     EXPECT_EQ(save().status, 507);
     EXPECT_EQ(kept(), before);
-    // A replaced kept project counts once, and a smaller one is taken even at the cap.
-    EXPECT_EQ(client::postForm(server->address("dysk.php?a=zapisz&typ_danych=11"),
-                               {{"str", "1"}, {"id_user", "ann"}, {"nazwa_pliku", "house"}})
-                  .status,
-              200);
 
+    // Expired files go at the start, and then once a minute.
     for (const QString& path : filesBelow(folder.path() + "/downloads")) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::Append));
         file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * 25), QFile::FileModificationTime);
     }
+    server.reset();
+    server.emplace(QStringList{"--data-dir", folder.path(), "--max-storage", "12288"});
     EXPECT_EQ(postPdf().status, 200);
     EXPECT_EQ(save().status, 200);
     EXPECT_EQ(kept().size(), 2);
