@@ -48,13 +48,27 @@ inline bool withinAreaRange(double area)
     return withinSizes(area, largestArea);
 }
 
-/// What an input of an area, or of a subsidy per m², holds: no number when it lies outside `withinAreaRange`.
-/// A longer text than the input takes, put there by an editor, can still lose its decimal sign when edited,
-/// and nine characters hold 0,0000001.
-inline double readTypedArea(const QString& text)
+/// What an input of a size holds: no number when it lies outside `withinSizes` of `largest`. A longer text
+/// than the input takes, put there by an editor, can still lose its decimal sign when edited, and a few
+/// characters hold 0,0000001.
+inline double readTypedSize(const QString& text, double largest)
 {
     const double typed = platform::readTypedNumber(text);
-    return withinAreaRange(typed) ? typed : platform::notANumber;
+    return withinSizes(typed, largest) ? typed : platform::notANumber;
+}
+
+/// As `readTypedSize`, but 0 in place of no number: where what an input cannot take counts as none, as for a
+/// subsidy, which the payback then leaves out, and the sides of the photo tool's rectangle.
+inline double readTypedSizeOrZero(const QString& text, double largest)
+{
+    const double typed = readTypedSize(text, largest);
+    return std::isnan(typed) ? 0 : typed;
+}
+
+/// What an input of an area, or of a subsidy per m², holds: no number when it lies outside `withinAreaRange`.
+inline double readTypedArea(const QString& text)
+{
+    return readTypedSize(text, largestArea);
 }
 
 // The windows editor's rules for an opening, which a file's openings are held to as well.

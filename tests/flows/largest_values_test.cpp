@@ -128,7 +128,7 @@ void enterOpening(AppDriver& user, const QString& width, const QString& height, 
     user.tap("sciana_item/bt_ok");
 }
 
-/// Types both values of the subsidy. One that is refused reads as no number, and the user then clears it.
+/// Types both values of the subsidy. One that is refused counts as none.
 void enterSubsidy(AppDriver& user, const QString& typed, double taken)
 {
     user.addWall("100");
@@ -136,12 +136,8 @@ void enterSubsidy(AppDriver& user, const QString& typed, double taken)
     user.tap("bt_payback");
     user.fill("ti_fundings", typed);
     user.fill("ti_funded_area", typed);
-    for (const double value : {data.fundings, data.funded_area})
-        EXPECT_TRUE(value == taken || (std::isnan(value) && std::isnan(taken))) << value;
-    if (std::isnan(taken)) {
-        user.fill("ti_fundings", "");
-        user.fill("ti_funded_area", "");
-    }
+    EXPECT_EQ(data.fundings, taken);
+    EXPECT_EQ(data.funded_area, taken);
     user.back();
 }
 
@@ -189,7 +185,8 @@ TEST(LargestValues, KeepEveryFigureFiniteAndInPlainDecimals)
         {"subsidy, one digit more", [](AppDriver& user) { enterSubsidy(user, "9999999999", 999999999); },
          "100"},
         {"subsidy at the smallest", [](AppDriver& user) { enterSubsidy(user, "0,000001", 1e-6); }, "100"},
-        {"subsidy below it", [](AppDriver& user) { enterSubsidy(user, "0,0000001", NAN); }, "100"},
+        {"subsidy below it", [](AppDriver& user) { enterSubsidy(user, "0,0000001", 0); }, "100"},
+        {"subsidy that is no number", [](AppDriver& user) { enterSubsidy(user, ".", 0); }, "100"},
         {"file at its largest", [](AppDriver&) { openLargestProject(); }, "1000000000000"},
         {"file at its smallest",
          [](AppDriver&) {
