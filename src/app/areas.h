@@ -71,6 +71,10 @@ inline double readTypedArea(const QString& text)
     return readTypedSize(text, largestArea);
 }
 
+/// The most walls in a project, and openings in a wall, that the screens add and a file may hold. The
+/// screens draw a row for each, and a small file could hold millions.
+inline constexpr qsizetype longestList = 1000;
+
 // The windows editor's rules for an opening, which a file's openings are held to as well.
 
 /// The characters that the windows editor takes for an opening's width or height, and for its quantity.
@@ -120,6 +124,14 @@ double sumOfAreas(const Records& records, AreaOf areaOf)
             sum = metody::round(sum + *area, 2);
     }
     return sum;
+}
+
+/// The openings' total once each has the area that its row in the windows editor gives it, which the editor
+/// keeps within `largestArea`: a file's opening may lack its area until its row is edited.
+inline double openingsTotal(const std::vector<window_rekord>& openings)
+{
+    return sumOfAreas(
+        openings, [](const window_rekord& opening) { return std::optional(roundedOpeningArea(opening)); });
 }
 
 } // namespace app

@@ -14,9 +14,6 @@ namespace app {
 
 namespace {
 
-/// The screens draw a row for every entry, and a small file can hold millions.
-constexpr qsizetype longestList = 1000;
-
 // The keys of each record, named once for writing and for reading.
 
 template <class T, class Record>
