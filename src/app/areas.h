@@ -3,6 +3,7 @@
 #include "app/metody.h"
 #include "platform/base/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -71,6 +72,20 @@ inline double readTypedArea(const QString& text)
     return readTypedSize(text, largestArea);
 }
 
+/// Whether an input of that many characters, which takes only digits and a decimal sign, can hold the value:
+/// its shortest decimal, less the 0 before a leading point, fits. Five hold 99999, 999.9 and 0.0001 (typed as
+/// ",0001", shown as "0.0001"), but not 9999.99, which loses its point to become 999999.
+inline bool fitsTypedInput(double value, int characters)
+{
+    if (!(value >= 0))
+        return false;
+    QString text = platform::numberText(value);
+    if (text.startsWith("0."))
+        text.remove(0, 1);
+    return text.size() <= characters &&
+           std::ranges::all_of(text, [](QChar character) { return character.isDigit() || character == '.'; });
+}
+
 /// The most walls in a project, and openings in a wall, that the screens add and a file may hold. The
 /// screens draw a row for each, and a small file could hold millions.
 inline constexpr qsizetype longestList = 1000;
@@ -100,14 +115,14 @@ inline double roundedOpeningArea(const window_rekord& opening)
     return metody::round(openingArea(opening.ilosc, opening.szerokosc, opening.wysokosc), 2);
 }
 
-/// Whether the windows editor could have stored the opening: a width and a height from 0 to
-/// `largestOpeningSide` cm and a quantity from 0 to `largestQuantity`, none below `smallestSize` but 0, and
-/// no area yet or the one that the editor computes from them.
+/// Whether the windows editor could have stored the opening: a width and a height that its inputs can hold
+/// (`fitsTypedInput`), a quantity from 0 to `largestQuantity`, not below `smallestSize` but 0, and no area
+/// yet or the one that the editor computes from them.
 inline bool couldBeTypedOpening(const window_rekord& opening)
 {
-    const auto typed = [](double value, double largest) { return value >= 0 && withinSizes(value, largest); };
-    return typed(opening.szerokosc, largestOpeningSide) && typed(opening.wysokosc, largestOpeningSide) &&
-           typed(opening.ilosc, largestQuantity) &&
+    const auto side = [](double value) { return fitsTypedInput(value, longestOpeningSide); };
+    return side(opening.szerokosc) && side(opening.wysokosc) && opening.ilosc >= 0 &&
+           withinSizes(opening.ilosc, largestQuantity) &&
            (!opening.powierzchnia || *opening.powierzchnia == roundedOpeningArea(opening));
 }
 
@@ -133,5 +148,9 @@ inline double openingsTotal(const std::vector<window_rekord>& openings)
     return sumOfAreas(
         openings, [](const window_rekord& opening) { return std::optional(roundedOpeningArea(opening)); });
 }
+
+/// The size of the known rectangle on a photo: 0, or from `smallestSize` to what its inputs take, cm.
+inline constexpr int longestRectangleSide = 10;
+inline constexpr double largestRectangleSide = largestTyped(longestRectangleSide);
 
 } // namespace app

@@ -192,7 +192,7 @@ TEST(LargestValues, KeepEveryFigureFiniteAndInPlainDecimals)
          [](AppDriver&) {
              openWalls(R"({"powierzchnia": 1e-6, "powierzchnia_calc": 1, "powierzchnia_windows": 1e-6,
                  "wyrazenie_str": "1/10000000",
-                 "windows_arr": [{"ilosc": 1e-6, "szerokosc": 1e-6, "wysokosc": 1e-6, "powierzchnia": 0}]},
+                 "windows_arr": [{"ilosc": 1e-6, "szerokosc": 0.0001, "wysokosc": 0.0001, "powierzchnia": 0}]},
                  {"powierzchnia_calc": 1e-6})");
          },
          "1"},
