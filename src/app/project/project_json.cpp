@@ -236,40 +236,57 @@ bool wallsAreSound(const lista_scian& walls)
     });
 }
 
-/// The shortest decimal that reads back as the same real, without an exponent: Qt writes 0.0001 as 1e-04 and
-/// 1e16 as 1e+16. JSON has no NaN and no infinities, so they go in as null.
-QString plainNumber(double value)
+/// Appends the shortest decimal that reads back as the same real, without an exponent: Qt writes 0.0001 as
+/// 1e-04 and 1e16 as 1e+16. JSON has no NaN and no infinities, so they go in as null.
+void appendPlainNumber(QString& json, double value)
 {
-    if (!std::isfinite(value))
-        return "null";
-    if (value == 0)
-        return "0";                 // Not "-0".
-    std::array<char, 400> buffer{}; // The largest real has 309 digits, the smallest 324 decimals.
-    const char* end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed).ptr;
-    return QString::fromLatin1(buffer.data(), end - buffer.data());
+    if (!std::isfinite(value)) {
+        json += u"null";
+    } else if (value == 0) {
+        json += u'0'; // Not "-0".
+    } else {
+        std::array<char, 400> buffer{}; // The largest real has 309 digits, the smallest 324 decimals.
+        const char* end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed).ptr;
+        json += QLatin1StringView(buffer.data(), end);
+    }
 }
 
-/// Compact JSON, as Qt writes it, but with every number in plain decimals.
-QString plainJson(const QJsonValue& value)
+/// Appends compact JSON, as Qt writes it, but with every number in plain decimals.
+void appendPlainJson(QString& json, const QJsonValue& value)
 {
-    QStringList parts;
     switch (value.type()) {
     case QJsonValue::Double:
-        return plainNumber(value.toDouble());
+        appendPlainNumber(json, value.toDouble());
+        break;
     case QJsonValue::Object: {
         const QJsonObject object = value.toObject();
-        for (auto member = object.begin(); member != object.end(); ++member)
-            parts << '"' + member.key() + "\":" + plainJson(member.value()); // Our keys need no escapes.
-        return '{' + parts.join(',') + '}';
+        json += u'{';
+        for (auto member = object.begin(); member != object.end(); ++member) {
+            if (member != object.begin())
+                json += u',';
+            json += u'"'; // Our keys need no escapes.
+            json += member.key();
+            json += QLatin1StringView("\":");
+            appendPlainJson(json, member.value());
+        }
+        json += u'}';
+        break;
     }
-    case QJsonValue::Array:
-        for (const QJsonValue& item : value.toArray())
-            parts << plainJson(item);
-        return '[' + parts.join(',') + ']';
+    case QJsonValue::Array: {
+        const QJsonArray array = value.toArray();
+        json += u'[';
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (i > 0)
+                json += u',';
+            appendPlainJson(json, array[i]);
+        }
+        json += u']';
+        break;
+    }
     default: // A text, a truth value or null, escaped as Qt escapes it.
-        return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact))
-            .sliced(1)
-            .chopped(1);
+        json += QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact))
+                    .sliced(1)
+                    .chopped(1);
     }
 }
 
@@ -277,7 +294,9 @@ QString plainJson(const QJsonValue& value)
 
 QString projectToJson(const projekt_rekord& project)
 {
-    return plainJson(Writer::record(project));
+    QString json;
+    appendPlainJson(json, Writer::record(project));
+    return json;
 }
 
 std::optional<projekt_rekord> projectFromJson(const QString& json)
