@@ -42,8 +42,8 @@ inline bool withinSizes(double value, double largest)
 }
 
 /// Whether an area, or a subsidy per m², can be taken: 0, or from `smallestSize` to `largestArea` either
-/// way. A typed value outside reads as no number, an expression's value as an invalid expression, and a file
-/// holding one is refused.
+/// way. A typed value outside reads as no number, an expression's value as an invalid expression, in a file
+/// too, and a file holding one as an area is refused.
 inline bool withinAreaRange(double area)
 {
     return withinSizes(area, largestArea);
