@@ -3,6 +3,7 @@
 #include "app/metody.h"
 #include "platform/base/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -41,21 +42,53 @@ inline bool withinSizes(double value, double largest)
 }
 
 /// Whether an area, or a subsidy per m², can be taken: 0, or from `smallestSize` to `largestArea` either
-/// way. A typed value outside reads as no number, an expression's value as an invalid expression, and a file
-/// holding one is refused.
+/// way. A typed value outside reads as no number, an expression's value as an invalid expression, in a file
+/// too, and a file holding one as an area is refused.
 inline bool withinAreaRange(double area)
 {
     return withinSizes(area, largestArea);
 }
 
-/// What an input of an area, or of a subsidy per m², holds: no number when it lies outside `withinAreaRange`.
-/// A longer text than the input takes, put there by an editor, can still lose its decimal sign when edited,
-/// and nine characters hold 0,0000001.
-inline double readTypedArea(const QString& text)
+/// What an input of a size holds: no number when it lies outside `withinSizes` of `largest`. A longer text
+/// than the input takes, put there by an editor, can still lose its decimal sign when edited, and a few
+/// characters hold 0,0000001.
+inline double readTypedSize(const QString& text, double largest)
 {
     const double typed = platform::readTypedNumber(text);
-    return withinAreaRange(typed) ? typed : platform::notANumber;
+    return withinSizes(typed, largest) ? typed : platform::notANumber;
 }
+
+/// As `readTypedSize`, but 0 in place of no number: where what an input cannot take counts as none, as for a
+/// subsidy, which the payback then leaves out, and the sides of the photo tool's rectangle.
+inline double readTypedSizeOrZero(const QString& text, double largest)
+{
+    const double typed = readTypedSize(text, largest);
+    return std::isnan(typed) ? 0 : typed;
+}
+
+/// What an input of an area, or of a subsidy per m², holds: no number when it lies outside `withinAreaRange`.
+inline double readTypedArea(const QString& text)
+{
+    return readTypedSize(text, largestArea);
+}
+
+/// Whether an input of that many characters, which takes only digits and a decimal sign, can hold the value:
+/// its shortest decimal, less the 0 before a leading point, fits. Five hold 99999, 999.9 and 0.0001 (typed as
+/// ",0001", shown as "0.0001"), but not 9999.99, which loses its point to become 999999.
+inline bool fitsTypedInput(double value, int characters)
+{
+    if (!(value >= 0))
+        return false;
+    QString text = platform::numberText(value);
+    if (text.startsWith("0."))
+        text.remove(0, 1);
+    return text.size() <= characters &&
+           std::ranges::all_of(text, [](QChar character) { return character.isDigit() || character == '.'; });
+}
+
+/// The most walls in a project, and openings in a wall, that the screens add and a file may hold. The
+/// screens draw a row for each, and a small file could hold millions.
+inline constexpr qsizetype longestList = 1000;
 
 // The windows editor's rules for an opening, which a file's openings are held to as well.
 
@@ -82,14 +115,14 @@ inline double roundedOpeningArea(const window_rekord& opening)
     return metody::round(openingArea(opening.ilosc, opening.szerokosc, opening.wysokosc), 2);
 }
 
-/// Whether the windows editor could have stored the opening: a width and a height from 0 to
-/// `largestOpeningSide` cm and a quantity from 0 to `largestQuantity`, none below `smallestSize` but 0, and
-/// no area yet or the one that the editor computes from them.
+/// Whether the windows editor could have stored the opening: a width and a height that its inputs can hold
+/// (`fitsTypedInput`), a quantity from 0 to `largestQuantity`, not below `smallestSize` but 0, and no area
+/// yet or the one that the editor computes from them.
 inline bool couldBeTypedOpening(const window_rekord& opening)
 {
-    const auto typed = [](double value, double largest) { return value >= 0 && withinSizes(value, largest); };
-    return typed(opening.szerokosc, largestOpeningSide) && typed(opening.wysokosc, largestOpeningSide) &&
-           typed(opening.ilosc, largestQuantity) &&
+    const auto side = [](double value) { return fitsTypedInput(value, longestOpeningSide); };
+    return side(opening.szerokosc) && side(opening.wysokosc) && opening.ilosc >= 0 &&
+           withinSizes(opening.ilosc, largestQuantity) &&
            (!opening.powierzchnia || *opening.powierzchnia == roundedOpeningArea(opening));
 }
 
@@ -107,5 +140,17 @@ double sumOfAreas(const Records& records, AreaOf areaOf)
     }
     return sum;
 }
+
+/// The openings' total once each has the area that its row in the windows editor gives it, which the editor
+/// keeps within `largestArea`: a file's opening may lack its area until its row is edited.
+inline double openingsTotal(const std::vector<window_rekord>& openings)
+{
+    return sumOfAreas(
+        openings, [](const window_rekord& opening) { return std::optional(roundedOpeningArea(opening)); });
+}
+
+/// The size of the known rectangle on a photo: 0, or from `smallestSize` to what its inputs take, cm.
+inline constexpr int longestRectangleSide = 10;
+inline constexpr double largestRectangleSide = largestTyped(longestRectangleSide);
 
 } // namespace app

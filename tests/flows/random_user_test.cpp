@@ -182,12 +182,19 @@ TEST(RandomUser, BreaksNothingOnAnyScreen)
     EXPECT_TRUE(tally.complete()) << tally;
 }
 
-/// By hand, best in the sanitize build; each repeat takes the next seed:
-///     display_tests --gtest_also_run_disabled_tests --gtest_filter='RandomUser.*AnySeed'
-///                   --gtest_shuffle --gtest_random_seed=1 --gtest_repeat=200
+/// By hand, best in the sanitize build, from the seed in VANTOSCOPE_RANDOM_USER_SEED (1 when it is unset, any
+/// seed up to 4294967295); each repeat takes the next seed:
+///     VANTOSCOPE_RANDOM_USER_SEED=200001 display_tests --gtest_also_run_disabled_tests
+///         --gtest_filter='RandomUser.*AnySeed' --gtest_repeat=200
+/// gtest's own --gtest_random_seed would not do: it wraps what is above 99999.
 TEST(RandomUser, DISABLED_BreaksNothingWithAnySeed)
 {
+    static const QByteArray given = qgetenv("VANTOSCOPE_RANDOM_USER_SEED");
+    static quint32 repeat = 0;
+    bool valid = given.isEmpty();
+    const quint32 first = valid ? 1 : given.trimmed().toUInt(&valid);
+    ASSERT_TRUE(valid) << "VANTOSCOPE_RANDOM_USER_SEED is no seed: " << given.toStdString();
     Tally tally;
-    runVisit(testing::UnitTest::GetInstance()->random_seed(), tally);
+    runVisit(first + repeat++, tally);
     std::cout << tally << std::endl;
 }

@@ -42,3 +42,46 @@ TEST(SavingsFlow, LeadsFromTheStartScreenToEveryFigure)
     EXPECT_THAT(user.texts("mc_disp"), ElementsAre("Energy savings", "17271\nkWh/years",
                                                    EndsWith(" 13 years"), EndsWith(" 5 years")));
 }
+
+TEST(SavingsFlow, ASubsidyThatTheInputCannotTakeCountsAsNone)
+{
+    for (const char* subsidy : {"0,0000001", "0,0000009", "."}) {
+        SCOPED_TRACE(subsidy);
+        AppDriver user("bl_en");
+        user.addWall("100");
+        user.goToParameters();
+        user.tap("bt_dalej");
+        user.tap("bt_payback");
+        user.fill("ti_fundings", subsidy);
+        user.fill("ti_funded_area", "100");
+        EXPECT_THAT(user.texts("mc_disp"), ElementsAre("Payback", "3\nyears", "11\nmonths", testing::_));
+        user.tap("bt_electric_heating");
+        EXPECT_THAT(user.texts("mc_disp"), ElementsAre("Payback", "1\nyears", "6\nmonths", testing::_));
+
+        user.tap("bt_powrot");
+        user.tap("bt_dalej");
+        EXPECT_EQ(user.text("ti_fundings"), "0");
+        EXPECT_EQ(user.text("ti_funded_area"), "100");
+        EXPECT_THAT(user.texts("mc_disp"), ElementsAre("Payback", "1\nyears", "6\nmonths", testing::_));
+        user.tap("bt_print");
+        const QStringList report = user.texts("pages");
+        // Gas, fuel and electric heating
+        for (const char* payback : {"3 years 11 months", "3 years 1 months", "1 years 6 months"})
+            EXPECT_TRUE(report.contains(payback)) << payback;
+    }
+}
+
+TEST(SavingsFlow, ThePaybackViewRoundsTheAreaAsEveryOtherFigure)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"12,35", "12.4"},   {"0,15", "0.2"}, {"1,45", "1.5"},  {"2,65", "2.7"},
+        {"100,05", "100.1"}, {"0,25", "0.3"}, {"100", "100.0"}, {"999999999", "999999999.0"},
+    };
+    for (const auto& [area, shown] : cases) {
+        AppDriver user("bl_en");
+        user.addWall(area);
+        user.goToResults();
+        user.tap("bt_payback");
+        EXPECT_EQ(user.texts("mc_disp").value(3), QString("Total net area:\n") + shown + " m²") << area;
+    }
+}

@@ -1,6 +1,7 @@
 #include "app/project/project_json.h"
 
 #include "app/areas.h"
+#include "app/thicknesses.h"
 #include "platform/base/numbers.h"
 
 #include <QJsonArray>
@@ -8,14 +9,13 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace app {
 
 namespace {
-
-/// The screens draw a row for every entry, and a small file can hold millions.
-constexpr qsizetype longestList = 1000;
 
 // The keys of each record, named once for writing and for reading.
 
@@ -177,13 +177,43 @@ struct Reader {
     }
 };
 
-/// Whether every area of the wall is one that a form can give, and every opening one that the windows
-/// editor could have stored. The form's OK takes the openings as they stand, whatever the wall's state.
+/// Whether the windows editor could have shown the openings: each one that it could have stored, and a total
+/// within `largestArea` once each has the area that its row gives it.
+bool couldBeTypedOpenings(const std::vector<window_rekord>& openings)
+{
+    return std::ranges::all_of(openings, couldBeTypedOpening) && openingsTotal(openings) <= largestArea;
+}
+
+/// Whether every area of the wall is one that a form can give, and its openings ones that the windows editor
+/// could have shown. The form's OK takes the openings as they stand, whatever the wall's state.
 bool withinTheForms(const sciana_rekord& wall)
 {
     const auto within = [](const std::optional<double>& area) { return !area || withinAreaRange(*area); };
     return withinAreaRange(wall.powierzchnia) && within(wall.powierzchnia_calc) &&
-           within(wall.powierzchnia_windows) && std::ranges::all_of(wall.windows_arr, couldBeTypedOpening);
+           within(wall.powierzchnia_windows) && couldBeTypedOpenings(wall.windows_arr);
+}
+
+/// The figures that a file only carries, and a choice that the results screen puts right, take what the forms
+/// would make of them, so that they are saved again as the forms save them: an expression's value that the
+/// editor would not take is that of an invalid expression, a side of the photo tool's rectangle that its
+/// input would not take counts 0, and a thickness that the results screen does not offer is none chosen yet,
+/// for which that screen then chooses its own.
+void takeWhatTheFormsWouldMake(projekt_rekord& project)
+{
+    if (!isOfferedThickness(project.wybrana_grubosc))
+        project.wybrana_grubosc = 0;
+    const auto side = [](double& value) {
+        if (value < 0 || !withinSizes(value, largestRectangleSide))
+            value = 0;
+    };
+    for (sciana_rekord& wall : *project.dane_arr) {
+        if (!withinAreaRange(wall.wyrazenie_w))
+            wall.wyrazenie_w = 0;
+        for (zdjecie_rekord& measurement : wall.k_img_tab) {
+            side(measurement.znacznik_szerokosc);
+            side(measurement.znacznik_wysokosc);
+        }
+    }
 }
 
 /// What the wall form could have stored: a net area above 0 and no negative gross or openings area.
@@ -206,19 +236,76 @@ bool wallsAreSound(const lista_scian& walls)
     });
 }
 
+/// Appends the shortest decimal that reads back as the same real, without an exponent: Qt writes 0.0001 as
+/// 1e-04 and 1e16 as 1e+16. JSON has no NaN and no infinities, so they go in as null.
+void appendPlainNumber(QString& json, double value)
+{
+    if (!std::isfinite(value)) {
+        json += u"null";
+    } else if (value == 0) {
+        json += u'0'; // Not "-0".
+    } else {
+        std::array<char, 400> buffer{}; // The largest real has 309 digits, the smallest 324 decimals.
+        const char* end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed).ptr;
+        json += QLatin1StringView(buffer.data(), end);
+    }
+}
+
+/// Appends compact JSON, as Qt writes it, but with every number in plain decimals.
+void appendPlainJson(QString& json, const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double:
+        appendPlainNumber(json, value.toDouble());
+        break;
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        json += u'{';
+        for (auto member = object.begin(); member != object.end(); ++member) {
+            if (member != object.begin())
+                json += u',';
+            json += u'"'; // Our keys need no escapes.
+            json += member.key();
+            json += QLatin1StringView("\":");
+            appendPlainJson(json, member.value());
+        }
+        json += u'}';
+        break;
+    }
+    case QJsonValue::Array: {
+        const QJsonArray array = value.toArray();
+        json += u'[';
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (i > 0)
+                json += u',';
+            appendPlainJson(json, array[i]);
+        }
+        json += u']';
+        break;
+    }
+    default: // A text, a truth value or null, escaped as Qt escapes it.
+        json += QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact))
+                    .sliced(1)
+                    .chopped(1);
+    }
+}
+
 } // namespace
 
 QString projectToJson(const projekt_rekord& project)
 {
-    return QJsonDocument(Writer::record(project)).toJson(QJsonDocument::Compact);
+    QString json;
+    appendPlainJson(json, Writer::record(project));
+    return json;
 }
 
 std::optional<projekt_rekord> projectFromJson(const QString& json)
 {
     Reader reader;
-    const auto project = reader.record<projekt_rekord>(QJsonDocument::fromJson(json.toUtf8()).object());
+    auto project = reader.record<projekt_rekord>(QJsonDocument::fromJson(json.toUtf8()).object());
     if (!reader.sound || !project.dane_arr || !wallsAreSound(*project.dane_arr))
         return {};
+    takeWhatTheFormsWouldMake(project);
     return project;
 }
 

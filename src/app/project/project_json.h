@@ -4,17 +4,19 @@
 
 namespace app {
 
-/// JSON has no NaN and no infinities, so they go in as null. Photos are left out: each has an empty `mc`.
+/// Every number in plain decimals, as the screens show it. JSON has no NaN and no infinities, so they go in
+/// as null. Photos are left out: each has an empty `mc`.
 QString projectToJson(const projekt_rekord& project);
 
 /// A key that is missing or null takes its record's default, and unknown keys are ignored. Nothing when
-/// there is no list of walls, a value is of the wrong sort, or a list has more entries than a screen could
-/// show; nor when a wall holds an area that no form could have given (a gross, net or openings area other
-/// than 0 whose size is below `smallestSize` or beyond `largestArea`), or an opening that the windows editor
-/// could not have stored (see `couldBeTypedOpening`), or when a stored wall, or one whose form was open,
-/// holds what the wall form could never have stored (a net area that is not above 0, a negative gross or
-/// openings area). Every wall that comes back is in a known state and has one empty photo to each
-/// measurement.
+/// there is no list of walls, a value is of the wrong sort, or a list has more than `longestList` entries;
+/// nor when a wall holds an area that no form could have given (a gross, net or openings area other than 0
+/// whose size is below `smallestSize` or beyond `largestArea`), or openings that the windows editor could
+/// not have shown (see `couldBeTypedOpening`, and a total past `largestArea`), or when a stored wall, or one
+/// whose form was open, holds what the wall form could never have stored (a net area that is not above 0, a
+/// negative gross or openings area). An expression's value outside the areas' range, a side of a photo's
+/// rectangle outside what its inputs take and a thickness that the results screen does not offer come back
+/// as 0. Every wall that comes back is in a known state and has one empty photo to each measurement.
 std::optional<projekt_rekord> projectFromJson(const QString& json);
 
 } // namespace app

@@ -191,13 +191,13 @@ TEST_F(ResultsScreen, ASubsidyShortensThePayback)
     user.tap("bt_electric_heating");
     EXPECT_EQ(payback(), "1\nyears 4\nmonths");
 
-    // With a subsidy that is no number, no payback is found.
+    // A subsidy that is no number counts as none.
     user.fill("ti_funded_area", "1,2,3");
-    EXPECT_EQ(payback(), "–\nmonths");
+    EXPECT_EQ(payback(), "1\nyears 6\nmonths");
 
     user.back();
     user.goToResults();
-    EXPECT_THAT(user.texts("mc_wyniki_fund"), ElementsAre(testing::_, "10", testing::_, "NaN"));
+    EXPECT_THAT(user.texts("mc_wyniki_fund"), ElementsAre(testing::_, "10", testing::_, "0"));
 }
 
 TEST_F(ResultsScreen, ShowsTheFootnoteAndTheSubsidyInTheirOwnViewsOnly)

@@ -110,6 +110,59 @@ TEST(ProjectJson, LooseValuesAreBroughtIntoShape)
     EXPECT_EQ(*read.dane_arr, (lista_scian{{.typ = WallState::Stored, .powierzchnia_calc = 2.5}, measured}));
 }
 
+TEST(ProjectJson, FiguresThatOnlyTravelTakeWhatTheFormsWouldMakeOfThem)
+{
+    // A thickness that the results screen does not offer is none chosen yet; an expression's value that the
+    // editor would not take is that of an invalid expression; a rectangle's side that its input would not
+    // take counts 0.
+    const struct {
+        const char *thickness, *expressionsValue, *rectangle;
+        double thicknessRead, valueRead;
+        std::pair<double, double> rectangleRead;
+    } cases[] = {
+        {"0", "0", "0, 0", 0, 0, {0, 0}},
+        {"50", "1e9", "0.000001, 9999999999", 50, 1e9, {1e-6, 9999999999}},
+        {"100", "-0.000001", "90, 210.5", 100, -1e-6, {90, 210.5}},
+        {"1e-7", "1e300", "1e-8, 10000000000", 0, 0, {0, 0}},
+        {"72", "5e-324", "-1, 9.9e-7", 0, 0, {0, 0}},
+        {"-1e308", "-1000000000.01", "1e308, 0.5", 0, 0, {0, 0.5}},
+    };
+    for (const auto& [thickness, value, rectangle, thicknessRead, valueRead, rectangleRead] : cases) {
+        SCOPED_TRACE(thickness);
+        const QStringList sides = QString(rectangle).split(", ");
+        const auto read =
+            projectFromJson(QString(R"({"wybrana_grubosc": %1, "dane_arr": [{"powierzchnia_calc": 1,
+            "wyrazenie_w": %2, "k_img_tab": [{"znacznik_szerokosc": %3, "znacznik_wysokosc": %4}]}]})")
+                                .arg(thickness, value, sides[0], sides[1]));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->wybrana_grubosc, thicknessRead);
+        const sciana_rekord& wall = read->dane_arr->at(0);
+        EXPECT_EQ(wall.wyrazenie_w, valueRead);
+        EXPECT_EQ(std::pair(wall.k_img_tab[0].znacznik_szerokosc, wall.k_img_tab[0].znacznik_wysokosc),
+                  rectangleRead);
+    }
+}
+
+TEST(ProjectJson, EveryNumberIsWrittenInPlainDecimals)
+{
+    const lista_scian walls{{.typ = WallState::Stored,
+                             .powierzchnia = 1e-6,
+                             .powierzchnia_calc = 12345678.9,
+                             .powierzchnia_windows = 0.0001,
+                             .wyrazenie_str = "1e-06",
+                             .wyrazenie_w = 1e9,
+                             .windows_arr = {{2, 1, 0.0001, 99999, 0}},
+                             .k_img_tab = {{1e-6, 9999999999, {{1e-10, 1e16}}, {{-0.0, 0.5, 1e-10, -2e-7}}}},
+                             .k_img_tab_mc = {{}}}};
+    const projekt_rekord project{100, 0, 4101, 5, std::make_shared<lista_scian>(walls)};
+    const QString json = projectToJson(project);
+    // Qt writes 0.0001 as 1e-04. The one exponent is in the expression's text.
+    EXPECT_EQ(json.count(QRegularExpression("\\d[eE]")), 1) << json.toStdString();
+    EXPECT_TRUE(json.contains(R"("wyrazenie_str":"1e-06")"));
+    EXPECT_TRUE(json.contains(R"("w_x":0.0000000001)")) << json.toStdString();
+    EXPECT_EQ(readProject(writeProject(project)).value().dane_arr->at(0), walls.at(0));
+}
+
 TEST(ProjectJson, WhatIsNoProjectIsRefused)
 {
     const auto withWalls = [](const QString& walls) { return QString(R"({"dane_arr": [)" + walls + "]}"); };
@@ -125,8 +178,13 @@ TEST(ProjectJson, WhatIsNoProjectIsRefused)
         "windows_arr": [{"ilosc": 999, "szerokosc": 99999, "wysokosc": 99999, "powierzchnia": 998980020.1}]})";
     const QString smallest =
         R"({"typ": %1, "powierzchnia": 0.000001, "powierzchnia_calc": 1e-6, "powierzchnia_windows": 1e-6,
-        "windows_arr": [{"ilosc": 1e-6, "szerokosc": 1e-6, "wysokosc": 1e-6, "powierzchnia": 0}, {"ilosc": 0}]})";
-    for (const QString& wall : {largest, smallest})
+        "windows_arr": [{"ilosc": 1e-6, "szerokosc": 0.0001, "wysokosc": 1e-4, "powierzchnia": 0}, {"ilosc": 0}]})";
+    // The sides that the five characters of the windows editor's inputs hold, and a total near the largest.
+    const QString typedSides =
+        R"({"typ": %1, "powierzchnia_calc": 1, "windows_arr": [{"szerokosc": 999.9, "wysokosc": 0.5},
+        {"szerokosc": 99999, "wysokosc": 99999, "ilosc": 100, "powierzchnia": 99998000.01}, {"szerokosc": 1.234},
+        {"ilosc": 900, "szerokosc": 99999, "wysokosc": 99999}, {"szerokosc": 0.0001, "wysokosc": 12.5}]})";
+    for (const QString& wall : {largest, smallest, typedSides})
         EXPECT_TRUE(projectFromJson(withWalls(wall.arg(1) + ',' + wall.arg(2) + ',' + wall.arg(3))));
     EXPECT_TRUE(projectFromJson(withWalls(R"({"typ": 1, "powierzchnia": -1e-6})")));
 
@@ -158,12 +216,19 @@ TEST(ProjectJson, WhatIsNoProjectIsRefused)
         EXPECT_FALSE(projectFromJson(json)) << json.left(80).toStdString();
 
     // An opening that the windows editor could not have stored, in a wall of any state.
-    for (const char* opening :
-         {R"({"ilosc": 1000})", R"({"szerokosc": 100000})", R"({"wysokosc": 100000})", R"({"ilosc": -1})",
-          R"({"szerokosc": -1})", R"({"wysokosc": -1})", R"({"ilosc": 1e-7})", R"({"szerokosc": 9.99e-7})",
-          R"({"wysokosc": 1e-7})", R"({"powierzchnia": -0.5})",
-          R"({"ilosc": 2, "szerokosc": 100, "wysokosc": 150, "powierzchnia": 4})", R"({"ilosc": 1e308})",
-          R"({"powierzchnia": -1e9})"}) {
+    for (
+        const char* opening :
+        {R"({"ilosc": 1000})", R"({"szerokosc": 100000})", R"({"wysokosc": 100000})", R"({"ilosc": -1})",
+         R"({"szerokosc": -1})", R"({"wysokosc": -1})", R"({"ilosc": 1e-7})", R"({"szerokosc": 9.99e-7})",
+         R"({"wysokosc": 1e-7})", R"({"powierzchnia": -0.5})",
+         // Sides that the five characters of the inputs cannot hold, the first of which would lose its point.
+         R"({"szerokosc": 9999.99})", R"({"wysokosc": 123.456})", R"({"szerokosc": 0.00001})",
+         R"({"wysokosc": 1.0000000000000002})",
+         // Past the largest area of a wall once the openings' areas are added up.
+         R"({"ilosc": 999, "szerokosc": 99999, "wysokosc": 99999}, {"ilosc": 3, "szerokosc": 99999, "wysokosc": 99999})",
+         R"({"ilosc": 999, "szerokosc": 99999, "wysokosc": 99999, "powierzchnia": 998980020.1}, {"ilosc": 2, "szerokosc": 60000, "wysokosc": 99999})",
+         R"({"ilosc": 2, "szerokosc": 100, "wysokosc": 150, "powierzchnia": 4})", R"({"ilosc": 1e308})",
+         R"({"powierzchnia": -1e9})"}) {
         for (const char* wall : {R"({"typ": 1, "powierzchnia": -5, "windows_arr": [{}, %1]})",
                                  R"({"typ": 1.9, "windows_arr": [%1]})",
                                  R"({"typ": 2, "powierzchnia_calc": 1, "windows_arr": [%1]})",

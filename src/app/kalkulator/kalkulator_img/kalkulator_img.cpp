@@ -1,5 +1,6 @@
 #include "app/kalkulator/kalkulator_img/kalkulator_img.h"
 
+#include "app/areas.h"
 #include "app/config.h"
 #include "app/kalkulator/kalkulator_img/kalkulator_img_akceptacja.h"
 #include "app/kalkulator/menu_boczne/menu_boczne.h"
@@ -44,6 +45,7 @@ kalkulator_img::kalkulator_img(std::string_view eventType) : protokol_ekranu(eve
          {scene.mc_menu_4->ti_znacznik_szerokosc, scene.mc_menu_4->ti_znacznik_wysokosc}) {
         listenTo(*input, event::change);
         style::ustaw_text_input(*input, 1);
+        input->setMaxLength(longestRectangleSide);
     }
     uruchom(screen::wybor_zdjecia);
     ustaw_scene();
@@ -156,7 +158,9 @@ void kalkulator_img::events(const Event& event)
     else if (event.from(m_acceptView))
         acceptViewReported();
     else if (event.from(width) || event.from(height))
-        m_editor.setRectangleSize(metody::str2number(width->text()), metody::str2number(height->text()));
+        // Within the range, no side is shown or saved with an exponent.
+        m_editor.setRectangleSize(readTypedSizeOrZero(width->text(), largestRectangleSide),
+                                  readTypedSizeOrZero(height->text(), largestRectangleSide));
     else if (event.from(scene.mc_in_scena_bt_akceptuj))
         stepAccepted();
     else if (event.from(scene.mc_in_scena_bt_edytuj_znacznik))

@@ -79,6 +79,10 @@ void sciany::wyczysc_kalkulacje()
 
 void sciany::dodaj_nowa_sciane()
 {
+    if (std::ssize(*dane_arr) >= longestList) {
+        alert_connection::set_alert(lang.txt[64], lang.txt[133] + ": " + numberText(double(longestList)));
+        return;
+    }
     dane_arr->emplace_back();
     rebuild();
 }
@@ -286,7 +290,8 @@ double sciany::showList()
 Ptr<Clip> sciany::addRow(int k)
 {
     const auto row = m_list->add<clips::mc_sciany_lista_item>("wall_row");
-    const QString area = areaText(dane_arr->at(k).powierzchnia_calc.value_or(0));
+    // Rounded as the form rounds a net area, which a file may hold with more decimals.
+    const QString area = areaText(metody::round(dane_arr->at(k).powierzchnia_calc.value_or(0), 2));
     // Wall 2 (area: 12.5 m²)
     row->txt_nazwa->setText(lang.txt[14] + ' ' + QString::number(k + 1) + " (" + lang.txt[27] + ": " + area +
                             ')');

@@ -41,7 +41,7 @@ public:
     void set_dane(const projekt_rekord& project);
     void ustaw_dane_arr(const lista_scian& walls);
     void wyczysc_kalkulacje();
-    /// Appends a wall and opens the form for it.
+    /// Appends a wall and opens the form for it; past `longestList` walls it says no more can be added.
     void dodaj_nowa_sciane();
 
     // The editors' answers. They go into the open form, whichever wall k names.

@@ -42,28 +42,38 @@ void window_item::ustaw_wysokosc(double height)
     take(m_window.wysokosc, *ti_height, height);
 }
 
+void window_item::restore(const window_rekord& window)
+{
+    take(m_window.ilosc, *ti_ilosc, window.ilosc);
+    take(m_window.szerokosc, *ti_width, window.szerokosc);
+    take(m_window.wysokosc, *ti_height, window.wysokosc);
+}
+
 void window_item::events(const Event& event)
 {
     if (event.from(ti_ilosc))
-        typed(m_window.ilosc, *ti_ilosc);
+        typed(m_window.ilosc, *ti_ilosc, largestQuantity);
     else if (event.from(ti_width))
-        typed(m_window.szerokosc, *ti_width);
+        typed(m_window.szerokosc, *ti_width, largestOpeningSide);
     else if (event.from(ti_height))
-        typed(m_window.wysokosc, *ti_height);
+        typed(m_window.wysokosc, *ti_height, largestOpeningSide);
     else if (event.from(bt_usun))
         report(word::wybrano_usun, {k, m_window});
 }
 
+/// What is no number, such as a lone decimal sign that was typed, shows 0, as an input never shows "NaN".
 void window_item::take(double& field, platform::TextInput& input, double value)
 {
-    field = value;
-    input.setText(numberText(value));
+    field = std::isfinite(value) ? value : 0;
+    input.setText(numberText(field));
     oblicz_powierzchnie();
 }
 
-void window_item::typed(double& field, const platform::TextInput& input)
+/// The inputs' lengths keep what is typed within the largest, but a longer text that an editor put there
+/// could lose its decimal sign and pass it. What lies outside is no number, as a lone decimal sign is.
+void window_item::typed(double& field, const platform::TextInput& input, double largest)
 {
-    field = platform::readTypedNumber(input.text());
+    field = readTypedSize(input.text(), largest);
     oblicz_powierzchnie();
     report(word::wybrano_ok, {k, m_window});
 }

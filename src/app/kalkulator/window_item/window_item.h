@@ -27,13 +27,15 @@ public:
     void ustaw_ilosc(double quantity);
     void ustaw_szerokosc(double width);
     void ustaw_wysokosc(double height);
+    /// Shows the opening's values again, after the editor refused an edit.
+    void restore(const window_rekord& window);
 
     int k = 0; ///< The row's position in the editor's list.
 
 private:
     void events(const Event& event) override;
     void take(double& field, platform::TextInput& input, double value);
-    void typed(double& field, const platform::TextInput& input);
+    void typed(double& field, const platform::TextInput& input, double largest);
     void oblicz_powierzchnie();
 
     window_rekord m_window;

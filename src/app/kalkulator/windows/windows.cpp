@@ -53,23 +53,41 @@ void windows::events(const Event& event)
         report(word::wybrano_ok, {k, dane_arr});
     else if (event.from(mc_in->bt_anuluj))
         report(word::wybrano_anuluj);
-    else if (const auto* row = dynamic_cast<const window_item*>(event.target))
+    else if (auto* row = dynamic_cast<window_item*>(event.target))
         rowReported(*row);
 }
 
-void windows::rowReported(const window_item& row)
+void windows::rowReported(window_item& row)
 {
     if (row.event_str == word::wybrano_ok) {
-        dane_arr.at(row.event_obj.k) = row.event_obj.window;
-        oblicz_total();
+        rowEdited(row);
     } else if (row.event_str == word::wybrano_usun) {
         mem_k = row.event_obj.k;
         askToDelete(guarded([this] { removeAskedWindow(); }));
     }
 }
 
+/// An edit that would take the total past the largest area of a wall is refused, as the wall form refuses
+/// such an area, and the row shows what it held before.
+void windows::rowEdited(window_item& row)
+{
+    window_rekord& record = dane_arr.at(row.event_obj.k);
+    const window_rekord before = std::exchange(record, row.event_obj.window);
+    if (openingsTotal(dane_arr) > largestArea) {
+        record = before;
+        row.restore(before);
+        // The alert of the wall form for an area that it cannot take
+        alert_connection::set_alert(lang.txt[64], lang.txt[65]);
+    }
+    oblicz_total();
+}
+
 void windows::addWindow()
 {
+    if (std::ssize(dane_arr) >= longestList) {
+        alert_connection::set_alert(lang.txt[64], lang.txt[134] + ": " + numberText(double(longestList)));
+        return;
+    }
     dane_arr.emplace_back();
     wyswietl_elementy();
     // Below a full pane the new row would go unnoticed.

@@ -27,7 +27,8 @@ public:
 
 private:
     void events(const Event& event) override;
-    void rowReported(const window_item& row);
+    void rowReported(window_item& row);
+    void rowEdited(window_item& row);
     void addWindow();
     void removeAskedWindow();
     void wyswietl_elementy();

@@ -36,6 +36,13 @@ QString figureText(double figure, const QString& unit)
     return numberText(figure) + ' ' + smallPrint(unit);
 }
 
+/// With exactly one decimal, rounded as every other figure: 12.35 gives 12.4, 100 gives 100.0.
+QString oneDecimal(double figure)
+{
+    const QString text = numberText(metody::round(figure, 1));
+    return text.contains('.') ? text : text + ".0";
+}
+
 /// Some languages have no lead-in.
 QString equivalentText(const QString& leadIn, std::optional<double> amount, const QString& unit)
 {
@@ -127,7 +134,8 @@ void wynik::resultsPageEvent(const Event& event)
     const auto follow = [&](const Ptr<clips::NumberInput>& input, double& value) {
         if (!event.from(input))
             return;
-        value = readTypedArea(input->text());
+        // One that the input cannot take counts as none, and the payback then reads as without a subsidy.
+        value = readTypedSizeOrZero(input->text(), largestArea);
         runEngine();
     };
     follow(mc_in_2->mc_wyniki_fund->ti_fundings, data.fundings);
@@ -229,7 +237,7 @@ void wynik::showPayback(const wynik_paliwa_rekord& result, double area)
     display.txt_lat->setVisible(years != 0);
     display.txt_miesiecy->show(months + "<br>" + smallPrint(lang.txt[83]));
     display.txt_wyniki_powierzchnia->show(lang.txt[31] + ":<br><font size='32' color='#1C2B33'><b>" +
-                                          QString::number(area, 'f', 1) + " m²</b></font>");
+                                          oneDecimal(area) + " m²</b></font>");
 }
 
 void wynik::ustaw_opis_parametrow()

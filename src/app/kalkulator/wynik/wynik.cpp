@@ -3,6 +3,7 @@
 #include "app/calcData/materialy_baza.h"
 #include "app/calcData/stacjeMeteorologiczne.h"
 #include "app/fizykaBudowli/epd/epd_data.h"
+#include "app/thicknesses.h"
 
 namespace app {
 
@@ -10,11 +11,6 @@ namespace {
 
 constexpr double bottomMargin = 20;
 constexpr double rightMargin = 15;
-
-// mm
-constexpr int thinnest = 50;
-constexpr int thickest = 100;
-constexpr int thicknessStep = 5;
 
 // Positions on the wheels
 constexpr int presetThickness = 4;
