@@ -138,7 +138,8 @@ void openingPhoto(benchmark::State& state)
     }
 }
 
-/// From the tap on the camera button to the painted frame of the camera screen with the first picture.
+/// From the tap on the camera button to the painted frame of the camera screen with the first picture. The
+/// camera is the tests' double, so the loading of the cameras' module, once in a run, is not in it.
 void openingCamera(benchmark::State& state)
 {
     QImage picture(QSize(1136, 640), QImage::Format_RGB32);
