@@ -6,7 +6,7 @@
 
 namespace kit {
 
-using app::lang;
+using app::defaultTexts;
 
 namespace {
 constexpr QSizeF initialSize(100, 100);
@@ -54,7 +54,7 @@ void Dialog::ustaw_scene()
 
 // The buttons keep the default set's captions in every variant.
 alert::alert(std::string_view eventType)
-    : Dialog(eventType), bt_ok(addButton<clips::bt_alert_tak>("bt_ok", app::defaultTexts.communication[3]))
+    : Dialog(eventType), bt_ok(addButton<clips::bt_alert_tak>("bt_ok", defaultTexts.communication[3]))
 {
 }
 
@@ -71,9 +71,9 @@ void alert::events(const Event& event)
 }
 
 confirm::confirm(std::string_view eventType)
-    : Dialog(eventType), bt_tak(addButton<clips::bt_alert_tak>("bt_tak", app::defaultTexts.communication[0])),
-      bt_nie(addButton<clips::bt_alert_nie>("bt_nie", app::defaultTexts.communication[1])),
-      bt_anuluj(addButton<clips::bt_alert_nie>("bt_anuluj", app::defaultTexts.communication[2]))
+    : Dialog(eventType), bt_tak(addButton<clips::bt_alert_tak>("bt_tak", defaultTexts.communication[0])),
+      bt_nie(addButton<clips::bt_alert_nie>("bt_nie", defaultTexts.communication[1])),
+      bt_anuluj(addButton<clips::bt_alert_nie>("bt_anuluj", defaultTexts.communication[2]))
 {
 }
 
