@@ -24,7 +24,7 @@ private:
     std::unique_ptr<modules::CameraDevice> m_device;
 };
 
-/// The cameras of the camera module, which brings Qt Multimedia and its two dozen libraries in with it: it is
+/// The cameras of the cameras' module, which brings Qt Multimedia and its libraries in with it: it is
 /// loaded when the cameras are first asked for, not with the program.
 class SystemCameras final : public Cameras {
 public:
