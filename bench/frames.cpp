@@ -138,6 +138,29 @@ void openingPhoto(benchmark::State& state)
     }
 }
 
+/// From the tap on the camera button to the painted frame of the camera screen with the first picture. The
+/// camera is the tests' double, so the loading of the cameras' module, once in a run, is not in it.
+void openingCamera(benchmark::State& state)
+{
+    QImage picture(QSize(1136, 640), QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        PhotoDriver user("bl_en", window);
+        const auto camera = user.cameras->plugIn({"webcam", platform::CameraInfo::Position::Back});
+        user.openTool();
+        user.repainted();
+        state.ResumeTiming();
+        user.tap("bt_aparat");
+        if (!camera->running()) {
+            state.SkipWithError("the camera did not start");
+            break;
+        }
+        camera->send(picture);
+        user.repainted();
+    }
+}
+
 } // namespace
 
 BENCHMARK(drawingPhoto)->UseRealTime();
@@ -148,3 +171,4 @@ BENCHMARK(spinningWheel)->UseRealTime();
 BENCHMARK_CAPTURE(scrollingWalls, few, 20)->UseRealTime();
 BENCHMARK_CAPTURE(scrollingWalls, many, 200)->UseRealTime();
 BENCHMARK(openingPhoto)->Iterations(1);
+BENCHMARK(openingCamera)->UseRealTime()->Iterations(20);

@@ -61,6 +61,7 @@ constexpr Figure figures[] = {
     {"frame while spinning a wheel", "spinningWheel", "drawingPhoto", "ms", 1},
     {"frame while scrolling 200 walls", "scrollingWalls/many", "scrollingWalls/few", "ms", 1.5},
     {"memory added by an open photo", "openingPhoto", "drawingPhoto", "MiB", 1.25},
+    {"first frame of the camera", "openingCamera", "drawingPhoto", "ms", 3.5},
 };
 
 constexpr double busiestIdling = 1; // percent of a core

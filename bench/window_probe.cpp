@@ -1,9 +1,12 @@
 // Preloaded into a Qt program, this watches it from the inside without its knowing, so that the shipped
 // binary can be measured. It prints "painted" after the first frame. With WINDOW_PROBE set to "start" or
-// "idle" it then prints one line of figures and ends the program.
+// "idle" it then prints one line of figures and ends the program; set to "grab:FILE", it saves the first
+// frame as it is on the screen to that PNG and ends the program.
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -43,7 +46,12 @@ private:
     {
         std::puts("painted");
         std::fflush(stdout);
-        if (qgetenv("WINDOW_PROBE") == "idle") {
+        const QByteArray mode = qgetenv("WINDOW_PROBE");
+        if (mode.startsWith("grab:")) {
+            QWindow* window = QGuiApplication::topLevelWindows().first();
+            window->screen()->grabWindow(window->winId()).save(QString::fromLocal8Bit(mode.mid(5)), "PNG");
+            QCoreApplication::quit();
+        } else if (mode == "idle") {
             // The Back key leads from the start screen to the walls screen.
             QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, {});
             QCoreApplication::sendEvent(QGuiApplication::topLevelWindows().first(), &back);

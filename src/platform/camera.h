@@ -28,6 +28,9 @@ struct CameraInfo {
 class Cameras : public Object {
 public:
     virtual std::vector<CameraInfo> list() = 0;
+    /// False when the program cannot work cameras at all, for want of its own code for them, which has been
+    /// logged. There are then none.
+    virtual bool usable() { return true; }
     /// The default camera for an empty name; null when there is none.
     virtual Ptr<Camera> open(const QString& name) = 0;
 };

@@ -1,55 +1,31 @@
 #include "platform/http.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include "platform/module.h"
+#include "platform/modules/network.h"
+
 #include <QTimer>
 
 namespace platform::http {
 
 namespace {
 
-/// Far beyond any answer of our server; it keeps a runaway one from filling the memory.
-constexpr qint64 largestAnswer = qint64(128) << 20;
-
-QNetworkAccessManager& network()
+/// Qt Network, with Kerberos and the proxy libraries behind it, comes in with the network module at the first
+/// request, not with the program. Null when the module cannot be loaded.
+modules::Network* network()
 {
-    static auto* manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return *manager;
+    static modules::Network* const loaded = [] {
+        const auto make = reinterpret_cast<modules::MakeNetwork>(
+            moduleFunction(modules::networkModule, modules::makeNetwork));
+        return make ? make() : nullptr;
+    }();
+    return loaded;
 }
 
-/// Qt reports an error status as an error too, with a code from 200 on; the lower codes are transport.
-/// With any other status, such a code means a body that could not be unpacked.
-bool arrivedWhole(const QNetworkReply& reply, int status)
+/// A request that cannot be sent fails as one that found no server would: after the call.
+void failLater(Handlers& handlers)
 {
-    return reply.error() == QNetworkReply::NoError ||
-           (status >= 400 && reply.error() >= QNetworkReply::ContentAccessDenied);
-}
-
-void follow(QNetworkReply* reply, Handlers handlers)
-{
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [reply, progressed = std::move(handlers.progressed)](qint64 received, qint64) {
-                         // Qt passes the count as the total once an answer of unknown length is complete.
-                         const QVariant total = reply->header(QNetworkRequest::ContentLengthHeader);
-                         if (received > largestAnswer)
-                             reply->abort();
-                         else if (progressed && received > 0)
-                             progressed(received, total.isValid() ? total.toLongLong() : -1);
-                     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, handlers = std::move(handlers)] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status != 0 && arrivedWhole(*reply, status)) {
-            if (handlers.completed)
-                handlers.completed({status, reply->readAll()});
-        } else if (handlers.failed) {
-            handlers.failed();
-        }
-    });
+    if (handlers.failed)
+        QTimer::singleShot(0, std::move(handlers.failed));
 }
 
 } // namespace
@@ -64,9 +40,10 @@ QByteArray encodeForm(const Fields& fields)
 
 void post(const QUrl& address, const QByteArray& contentType, const QByteArray& body, Handlers handlers)
 {
-    QNetworkRequest request(address);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    follow(network().post(request, body), std::move(handlers));
+    if (modules::Network* const loaded = network())
+        loaded->post(address, contentType, body, std::move(handlers));
+    else
+        failLater(handlers);
 }
 
 void postForm(const QUrl& address, const Fields& fields, Handlers handlers)
@@ -76,24 +53,10 @@ void postForm(const QUrl& address, const Fields& fields, Handlers handlers)
 
 void upload(const QUrl& address, const QString& path, Handlers handlers)
 {
-    auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    auto file = std::make_unique<QFile>(path);
-    if (!QFileInfo(path).isFile() || !file->open(QIODevice::ReadOnly)) {
-        if (handlers.failed)
-            QTimer::singleShot(0, std::move(handlers.failed));
-        return;
-    }
-    QHttpPart part;
-    part.setRawHeader("Content-Disposition", R"(form-data; name="file"; filename=")" +
-                                                 QUrl::toPercentEncoding(QFileInfo(path).fileName()) + '"');
-    part.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
-    part.setBodyDevice(file.get());
-    file.release()->setParent(form.get());
-    form->append(part);
-
-    QNetworkReply* reply = network().post(QNetworkRequest(address), form.get());
-    form.release()->setParent(reply);
-    follow(reply, std::move(handlers));
+    if (modules::Network* const loaded = network())
+        loaded->upload(address, path, std::move(handlers));
+    else
+        failLater(handlers);
 }
 
 } // namespace platform::http

@@ -11,6 +11,7 @@
 #include <QGraphicsView>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QTimer>
 #include <QTouchEvent>
 
 #include <algorithm>
@@ -86,6 +87,15 @@ public:
 
     ~Window() override { m_scene.removeItem(&m_stage.item()); }
 
+    /// Runs the action once the first frame has been painted, or now if it has been.
+    void afterFirstFrame(std::function<void()> action)
+    {
+        if (m_painted)
+            action();
+        else
+            m_afterFirstFrame = std::move(action);
+    }
+
     Pointer pointer;
     std::weak_ptr<TextInput> focus;
 
@@ -93,6 +103,12 @@ protected:
     bool viewportEvent(QEvent* event) override
     {
         switch (event->type()) {
+        case QEvent::Paint: {
+            const bool handled = QGraphicsView::viewportEvent(event);
+            if (!std::exchange(m_painted, true) && m_afterFirstFrame)
+                QTimer::singleShot(0, this, std::exchange(m_afterFirstFrame, nullptr));
+            return handled;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
@@ -314,6 +330,8 @@ private:
 
     Stage& m_stage;
     QGraphicsScene m_scene;
+    bool m_painted = false;
+    std::function<void()> m_afterFirstFrame;
     std::weak_ptr<TextInput> m_pressedInput; ///< Where a drag selects text.
     std::optional<int> m_finger;             ///< The one that has the pointer.
     double m_fingerSpan = 0;
@@ -340,15 +358,17 @@ void Stage::setTitle(const QString& title)
 
 void Stage::setIcon(const QString& path)
 {
-    constexpr int side = 128;
-    const Art art(path);
-    QPixmap icon(side, side);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.scale(side / art.width(), side / art.height());
-    art.render(painter);
-    painter.end();
-    m_window->setWindowIcon(icon);
+    m_window->afterFirstFrame([window = m_window.get(), path] {
+        constexpr int side = 128;
+        const Art art(path);
+        QPixmap icon(side, side);
+        icon.fill(Qt::transparent);
+        QPainter painter(&icon);
+        painter.scale(side / art.width(), side / art.height());
+        art.render(painter);
+        painter.end();
+        window->setWindowIcon(icon);
+    });
 }
 
 void Stage::open(QSize size)

@@ -19,7 +19,8 @@ public:
     ~Stage() override;
 
     void setTitle(const QString& title);
-    /// The path of an SVG file below assets/.
+    /// The path of an SVG file below assets/. The window takes it once its first frame is painted, since that
+    /// frame does not show it.
     void setIcon(const QString& path);
     /// Opens the window at that size.
     void open(QSize size);

@@ -35,7 +35,7 @@ const Table tables[] = {
      "5 10 14 15 17-19 21 22 24 25 27 31 33-36 49 51 58 59 62 64 66-69 73 76 80 81 86-90 95 109-112 129 130"},
     {"druk", &TextSet::druk, "1-14", ""},
     {"help", &TextSet::help, "0-6", ""},
-    {"sciany", &TextSet::sciany, "0-42", "1 2 13 26 29"},
+    {"sciany", &TextSet::sciany, "0-43", "1 2 13 26 29"},
 };
 
 QStringList differingRows(const TextSet& a, const TextSet& b)

@@ -30,6 +30,21 @@ TEST(Dialogs, TheQuestionHidesFirstAndThenCallsOnlyTheLatestAnswer)
     EXPECT_TRUE(user.texts("confirm").isEmpty());
 }
 
+TEST(Dialogs, AreBuiltLaidOutWhenFirstRaisedAndGoWithTheShell)
+{
+    {
+        AppDriver user("bl_nl", {768, 1024});
+        EXPECT_FALSE(alert_connection::o_alert.built());
+        alert_connection::set_alert("Subject", "Body");
+        const auto dialog = alert_connection::o_alert.built();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->o_tlo_1->extent(), QRectF(0, 0, 852, 1136));
+        EXPECT_EQ(user.texts("alert"), QStringList({"Subject", "Body", "OK"}));
+    }
+    alert_connection::set_alert("Subject", "Body");
+    EXPECT_FALSE(alert_connection::o_alert.built());
+}
+
 TEST(Dialogs, AnAlertCoversTheNoticeWhichATapHides)
 {
     AppDriver user;

@@ -90,6 +90,8 @@ std::unique_ptr<platform::Printout> ScriptedDesktop::choosePrinter(const QString
 std::vector<platform::CameraInfo> FakeCameras::list()
 {
     std::vector<platform::CameraInfo> infos;
+    if (codeMissing)
+        return infos;
     for (const auto& camera : m_cameras)
         infos.push_back(camera->info);
     return infos;
@@ -97,6 +99,8 @@ std::vector<platform::CameraInfo> FakeCameras::list()
 
 platform::Ptr<platform::Camera> FakeCameras::open(const QString& name)
 {
+    if (codeMissing)
+        return nullptr;
     for (const auto& camera : m_cameras) {
         if (name.isEmpty() || camera->info.name == name)
             return camera;

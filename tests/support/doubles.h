@@ -82,7 +82,11 @@ class FakeCameras final : public platform::Cameras {
 public:
     std::vector<platform::CameraInfo> list() override;
     platform::Ptr<platform::Camera> open(const QString& name) override;
+    bool usable() override { return !codeMissing; }
     platform::Ptr<FakeCamera> plugIn(const platform::CameraInfo& info);
+
+    /// As if the program's code for cameras could not be loaded: there are then none to open.
+    bool codeMissing = false;
 
 private:
     std::vector<platform::Ptr<FakeCamera>> m_cameras;

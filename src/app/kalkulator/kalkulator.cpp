@@ -49,15 +49,11 @@ kalkulator::kalkulator()
     create(o_footer, "footer");
     kit::select_2::mc = m_dropDownLayer;
 
-    // Built before any variant is live, so their buttons keep the default captions.
-    o_komunikat = scena_komunikat->add<kit::komunikat>("komunikat", {}, "komunikat_event");
-    komunikat_connection::set_link(o_komunikat);
-    o_alert = scena_alert->add<kit::alert>("alert", {}, "alert_event");
-    alert_connection::set_link(o_alert);
-    o_confirm = scena_confirm->add<kit::confirm>("confirm", {}, "confirm_event");
-    confirm_connection::set_link(o_confirm);
-    o_chmurka = scena_chmurka->add<kit::chmurka>("chmurka", {}, "chmurka_event");
-    kit::chmurka_connection::set_link(o_chmurka);
+    // None shows on the start screen, whose first frame the layout of their buttons would delay.
+    komunikat_connection::set_link(dialogOnDemand(o_komunikat, scena_komunikat, "komunikat"));
+    alert_connection::set_link(dialogOnDemand(o_alert, scena_alert, "alert"));
+    confirm_connection::set_link(dialogOnDemand(o_confirm, scena_confirm, "confirm"));
+    kit::chmurka_connection::set_link(dialogOnDemand(o_chmurka, scena_chmurka, "chmurka"));
 
     uruchom(screen::startowa);
     platform::stage().listen(event::resize, this, &kalkulator::windowResized);

@@ -82,6 +82,20 @@ private:
             ustaw_scene();
     }
 
+    /// Builds the dialog on that layer, laid out, when it is first raised; null once the shell is gone.
+    template <class Dialog>
+    std::function<Ptr<Dialog>()> dialogOnDemand(Ptr<Dialog>& dialog, const Ptr<Clip>& layer, const char* name)
+    {
+        return [this, &dialog, layer = std::weak_ptr(layer), name]() -> Ptr<Dialog> {
+            const auto host = layer.lock();
+            if (host && !dialog) {
+                dialog = host->template add<Dialog>(name, {}, std::string(name) + "_event");
+                ustaw_scene();
+            }
+            return host ? dialog : nullptr;
+        };
+    }
+
     void windowResized();
     void main_mouse_up();
     void paintBeneathPhotoTool(bool painted);

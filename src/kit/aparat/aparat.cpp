@@ -40,7 +40,9 @@ aparat::aparat(std::string_view eventType)
 void aparat::wlacz_kamere()
 {
     if (!m_camera) {
-        alert_connection::set_alert(app::lang.sciany[26], app::lang.sciany[27]); // Camera not detected
+        // Camera not detected, or the program's own code for cameras cannot be loaded
+        const bool usable = platform::services().cameras->usable();
+        alert_connection::set_alert(app::lang.sciany[26], app::lang.sciany[usable ? 27 : 43]);
         wylacz_kamere();
         return;
     }

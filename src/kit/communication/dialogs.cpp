@@ -6,7 +6,7 @@
 
 namespace kit {
 
-using app::lang;
+using app::defaultTexts;
 
 namespace {
 constexpr QSizeF initialSize(100, 100);
@@ -52,8 +52,9 @@ void Dialog::ustaw_scene()
     }
 }
 
+// The buttons keep the default set's captions in every variant.
 alert::alert(std::string_view eventType)
-    : Dialog(eventType), bt_ok(addButton<clips::bt_alert_tak>("bt_ok", lang.communication[3]))
+    : Dialog(eventType), bt_ok(addButton<clips::bt_alert_tak>("bt_ok", defaultTexts.communication[3]))
 {
 }
 
@@ -70,9 +71,9 @@ void alert::events(const Event& event)
 }
 
 confirm::confirm(std::string_view eventType)
-    : Dialog(eventType), bt_tak(addButton<clips::bt_alert_tak>("bt_tak", lang.communication[0])),
-      bt_nie(addButton<clips::bt_alert_nie>("bt_nie", lang.communication[1])),
-      bt_anuluj(addButton<clips::bt_alert_nie>("bt_anuluj", lang.communication[2]))
+    : Dialog(eventType), bt_tak(addButton<clips::bt_alert_tak>("bt_tak", defaultTexts.communication[0])),
+      bt_nie(addButton<clips::bt_alert_nie>("bt_nie", defaultTexts.communication[1])),
+      bt_anuluj(addButton<clips::bt_alert_nie>("bt_anuluj", defaultTexts.communication[2]))
 {
 }
 

@@ -1,105 +1,63 @@
-#include "platform/camera.h"
+#include "platform/modules/cameras.h"
+
+#include "platform/module.h"
 #include "platform/system/system.h"
-
-#include <QCamera>
-#include <QCameraDevice>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QVideoFrame>
-#include <QVideoSink>
-
-#include <algorithm>
-#include <cmath>
 
 namespace platform::system {
 
 namespace {
 
-class SystemCamera final : public Camera {
+/// A camera of the module.
+class LoadedCamera final : public Camera {
 public:
-    explicit SystemCamera(const QCameraDevice& device) : m_camera(device)
-    {
-        m_session.setCamera(&m_camera);
-        m_session.setVideoSink(&m_sink);
-        QObject::connect(&m_sink, &QVideoSink::videoFrameChanged, &m_sink,
-                         [this](const QVideoFrame& frame) { handOver(frame); });
-    }
+    explicit LoadedCamera(std::unique_ptr<modules::CameraDevice> device) : m_device(std::move(device)) {}
 
-    void setMode(QSize size, double framesPerSecond) override
-    {
-        const auto formats = m_camera.cameraDevice().videoFormats();
-        const auto distance = [&](const QCameraFormat& format) {
-            const QSize off = format.resolution() - size;
-            return std::pair(std::abs(off.width()) + std::abs(off.height()),
-                             std::abs(format.maxFrameRate() - framesPerSecond));
-        };
-        m_captureSize = size;
-        if (!formats.isEmpty()) {
-            m_camera.setCameraFormat(*std::ranges::min_element(formats, {}, distance));
-            m_captureSize = m_camera.cameraFormat().resolution();
-        }
-    }
-
-    QSize frameSize() const override { return m_captureSize.transposed(); }
-
+    void setMode(QSize size, double framesPerSecond) override { m_device->setMode(size, framesPerSecond); }
+    QSize frameSize() const override { return m_device->frameSize(); }
     void start(std::function<void(const QImage&)> frameArrived) override
     {
-        m_frameArrived = std::move(frameArrived);
-        m_camera.start();
+        m_device->start(std::move(frameArrived));
     }
-
-    void stop() override
-    {
-        m_camera.stop();
-        m_frameArrived = nullptr;
-    }
+    void stop() override { m_device->stop(); }
 
 private:
-    /// Qt turns the image upright, so a quarter turn back lays it on its side.
-    void handOver(const QVideoFrame& frame) const
-    {
-        if (const auto frameArrived = m_frameArrived; frameArrived && frame.isValid())
-            frameArrived(frame.toImage().transformed(QTransform().rotate(-90)));
-    }
-
-    QCamera m_camera;
-    QVideoSink m_sink;
-    QMediaCaptureSession m_session;
-    QSize m_captureSize{640, 480};
-    std::function<void(const QImage&)> m_frameArrived;
+    std::unique_ptr<modules::CameraDevice> m_device;
 };
 
-CameraInfo::Position positionOf(const QCameraDevice& device)
-{
-    switch (device.position()) {
-    case QCameraDevice::BackFace:
-        return CameraInfo::Position::Back;
-    case QCameraDevice::FrontFace:
-        return CameraInfo::Position::Front;
-    default:
-        return CameraInfo::Position::Unknown;
-    }
-}
-
+/// The cameras of the cameras' module, which brings Qt Multimedia and its libraries in with it: it is
+/// loaded when the cameras are first asked for, not with the program.
 class SystemCameras final : public Cameras {
 public:
     std::vector<CameraInfo> list() override
     {
-        std::vector<CameraInfo> cameras;
-        for (const auto& device : QMediaDevices::videoInputs())
-            cameras.push_back({QString::fromUtf8(device.id()), positionOf(device)});
-        return cameras;
+        modules::CameraDevices* devices = loaded();
+        return devices ? devices->list() : std::vector<CameraInfo>();
     }
 
     Ptr<Camera> open(const QString& name) override
     {
-        QCameraDevice chosen = QMediaDevices::defaultVideoInput();
-        for (const auto& device : QMediaDevices::videoInputs()) {
-            if (QString::fromUtf8(device.id()) == name)
-                chosen = device;
-        }
-        return chosen.isNull() ? nullptr : std::make_shared<SystemCamera>(chosen);
+        modules::CameraDevices* devices = loaded();
+        auto device = devices ? devices->open(name) : nullptr;
+        return device ? std::make_shared<LoadedCamera>(std::move(device)) : nullptr;
     }
+
+    bool usable() override { return loaded(); }
+
+private:
+    modules::CameraDevices* loaded()
+    {
+        if (!m_loaded) {
+            m_loaded = true;
+            const auto make = reinterpret_cast<modules::MakeCameraDevices>(
+                moduleFunction(modules::camerasModule, modules::makeCameraDevices));
+            if (make)
+                m_devices.reset(make());
+        }
+        return m_devices.get();
+    }
+
+    bool m_loaded = false;
+    std::unique_ptr<modules::CameraDevices> m_devices;
 };
 
 } // namespace

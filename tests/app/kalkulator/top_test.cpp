@@ -57,6 +57,9 @@ TEST(TopBar, CentresItsLogosInTheRoomThatThePrintButtonLeaves)
 
     bar->bt_zapisz->setVisible(true);
     bar->wlacz_wydruk();
+    // Hidden, they had no caption to lay out.
+    EXPECT_EQ(bar->bt_zapisz->txt->text(), lang.txt[69]);
+    EXPECT_EQ(bar->bt_print->txt->text(), lang.txt[72]);
     EXPECT_EQ(bar->bt_zapisz->x(), 399);
     EXPECT_EQ(bar->bt_print->x() + bar->bt_print->width(), 822);
     EXPECT_NEAR(centreOf(*bar->mc_logo_2), (373 + bar->bt_print->x()) / 2, 0.5);

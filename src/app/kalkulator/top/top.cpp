@@ -26,14 +26,27 @@ top::top(std::string_view eventType) : protokol_ekranu(eventType, {100, 40})
 
 void top::ustaw_lang()
 {
-    bt_nowa->setCaption(lang.txt[67]);
-    bt_otworz->setCaption(lang.txt[68]);
-    bt_zapisz->setCaption(lang.txt[69]);
-    bt_print->setCaption(lang.txt[72]);
+    captionShownButtons();
+}
+
+/// A hidden button takes its caption when it is next laid out shown: all four are hidden at the start, whose
+/// first frame their captions' layout would delay by a millisecond.
+void top::captionShownButtons()
+{
+    const std::pair<clips::Button*, int> captions[] = {
+        {bt_nowa.get(), 67}, {bt_otworz.get(), 68}, {bt_zapisz.get(), 69}, {bt_print.get(), 72}};
+    for (std::size_t index = 0; index < std::size(captions); ++index) {
+        const auto [button, key] = captions[index];
+        if (button->visible() && m_captions[index] != lang.txt[key]) {
+            m_captions[index] = lang.txt[key];
+            button->setCaption(m_captions[index]);
+        }
+    }
 }
 
 void top::ustaw_scene()
 {
+    captionShownButtons();
     const double stretch = szerokosc_sceny / clips::theme::stageWidth;
     mc_tlo->setWidth(szerokosc_sceny);
     metody::centreAcross(*mc_logo, firmLogoRoom * stretch);

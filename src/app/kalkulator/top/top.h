@@ -3,6 +3,8 @@
 #include "app/kalkulator/screen.h"
 #include "clips/shell_clips.h"
 
+#include <array>
+
 namespace app {
 
 namespace word {
@@ -35,6 +37,10 @@ private:
     void events(const Event& event) override;
     void reportIfConfirmed(std::string_view word, const QString& subject, const QString& body);
     void countFrame();
+    void captionShownButtons();
+
+    std::array<QString, 4>
+        m_captions; ///< What the buttons were given, in the order of captionShownButtons().
 
     int ticks = 0;   ///< Frames since the rate was last written.
     qint64 last = 0; ///< When that was.

@@ -75,6 +75,16 @@ TEST_F(PhotoTool, SaysSoWhenItGetsNoPhoto)
     expectAlert("bt_galeria", "Your image gallery is not supported.");
 }
 
+TEST_F(PhotoTool, SaysSoWhenItCannotWorkCamerasAtAll)
+{
+    user.cameras->plugIn({"webcam"});
+    user.cameras->codeMissing = true;
+    user.tap("bt_aparat");
+    EXPECT_THAT(user.texts("alert"), Contains("The camera cannot be used: reinstall the application"));
+    user.tap("alert/bt_ok");
+    EXPECT_TRUE(atChooseScreen());
+}
+
 TEST_F(PhotoTool, IgnoresAPhotoThatArrivesAfterTheUserHasMovedOn)
 {
     user.cameras->plugIn({"webcam"});

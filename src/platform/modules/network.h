@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/http.h"
+
+/// What the network module offers the program: Qt Network's requests, behind a type that needs nothing of the
+/// program's own code, so that the module links none of it.
+namespace platform::modules {
+
+/// The requests of platform::http, as it describes them.
+class Network {
+public:
+    virtual ~Network() = default;
+
+    virtual void post(const QUrl& address, const QByteArray& contentType, const QByteArray& body,
+                      http::Handlers handlers) = 0;
+    virtual void upload(const QUrl& address, const QString& path, http::Handlers handlers) = 0;
+};
+
+/// The module's one function, which the program calls once.
+using MakeNetwork = Network* (*)();
+constexpr char networkModule[] = "vantoscope_network";
+constexpr char makeNetwork[] = "vantoscope_make_network";
+
+} // namespace platform::modules
