@@ -53,7 +53,9 @@ void ScriptedDesktop::chooseFile(const platform::FileFilter& filter, Chosen chos
 void ScriptedDesktop::openInBrowser(const QUrl& address, std::function<void()> failed)
 {
     opened.append(address);
-    if (!hasBrowser && failed)
+    if (browser)
+        browser->openInBrowser(address, std::move(failed));
+    else if (!hasBrowser && failed)
         failed();
 }
 

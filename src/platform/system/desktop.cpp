@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -34,13 +35,41 @@ public:
     QPrinter printer{QPrinter::HighResolution};
 };
 
+/// An opener that the program can let go of while it runs, which goes on as it would after the program
+/// ends. Qt's own would kill it, and with it a browser that it runs.
+class Opener final : public QProcess {
+public:
+    using QProcess::QProcess;
+
+    /// It answers nothing from now on, and stays as it is when this is destroyed.
+    void letGo()
+    {
+        disconnect();
+        setProcessState(NotRunning);
+    }
+};
+
 class SystemDesktop final : public Desktop {
 public:
+    /// An opener that still runs, as one does while the browser that it started stays open, is let go: the
+    /// browser stays, and nothing waits for the program.
+    ~SystemDesktop() override
+    {
+        for (const auto& opener : m_openers) {
+            if (opener) {
+                opener->letGo();
+                delete opener;
+            }
+        }
+    }
+
     /// Qt's own opener tells only whether the opener started, so the program waits for the opener's answer.
     void openInBrowser(const QUrl& address, std::function<void()> failed) override
     {
         const qint64 started = services().clock->now();
-        auto* opener = new QProcess(qApp);
+        auto* opener = new Opener(qApp);
+        std::erase_if(m_openers, [](const QPointer<Opener>& earlier) { return earlier.isNull(); });
+        m_openers.emplace_back(opener);
         opener->setProgram("xdg-open");
         opener->setArguments({address.toString(QUrl::FullyEncoded)});
         opener->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -98,6 +127,9 @@ public:
     void exit() override { QApplication::quit(); }
 
 private:
+    /// The openers that have not answered yet, and perhaps some that have.
+    std::vector<QPointer<Opener>> m_openers;
+
     static void choose(const QString& nameFilter, QStandardPaths::StandardLocation place, Chosen chosen)
     {
         const QString folder = QStandardPaths::writableLocation(place);
