@@ -116,24 +116,21 @@ TEST_F(PrintSystemFlow, SaysSoAndStaysOpenWhenThePrintSystemStopsDuringTheDialog
     EXPECT_TRUE(previewOpen());
 }
 
-TEST_F(PrintSystemFlow, HandsTheDialogsChoicesToTheQueue)
+TEST_F(PrintSystemFlow, HandsTheDialogsChoicesButThoseOfPagesToTheQueue)
 {
     print([] {
         auto* dialog = QApplication::activeModalWidget();
         auto* copies = dialog->findChild<QSpinBox*>("copies");
         auto* longEdge = dialog->findChild<QRadioButton*>("duplexLong");
-        auto* pageSet = dialog->findChild<QComboBox*>("pageSetCombo");
-        ASSERT_TRUE(copies && longEdge && pageSet) << "The print dialog lacks its options";
+        ASSERT_TRUE(copies && longEdge) << "The print dialog lacks its options";
         copies->setValue(2);
         longEdge->setChecked(true);
-        pageSet->setCurrentIndex(pageSet->findText("Odd Pages"));
     });
     EXPECT_FALSE(user.shows("alert/bt_ok"));
     ASSERT_EQ(PdfReader(system.printed("Vantoscope")).pages().size(), 1);
     const auto job = system.jobAttributes("Vantoscope");
     EXPECT_EQ(job.value("copies"), "2");
     EXPECT_EQ(job.value("sides"), "two-sided-long-edge");
-    EXPECT_EQ(job.value("page-set"), "odd");
     EXPECT_EQ(job.value("media"), "A4");
     // The queue prints in colour, and the dialog leaves it so.
     EXPECT_EQ(job.value("print-color-mode"), "color");
@@ -206,4 +203,58 @@ TEST_F(PrintSystemFlow, PrintsToAFileWhenThereIsNoPrintSystem)
     EXPECT_FALSE(previewOpen());
     ASSERT_EQ(printout.pages().size(), 1);
     EXPECT_THAT(printout.pages()[0].toStdString(), HasSubstr("Gas heating: 9211 kWh/year"));
+}
+
+TEST_F(PrintSystemFlow, PrintsTheOnePageWhateverPagesTheDialogChose)
+{
+    // Pages typed past the report the dialog itself refuses, as its range ends at the report's one page.
+    const auto pastThePage = [](QWidget& dialog) {
+        auto* range = dialog.findChild<QRadioButton*>("printRange");
+        auto* from = dialog.findChild<QSpinBox*>("from");
+        auto* to = dialog.findChild<QSpinBox*>("to");
+        ASSERT_TRUE(range && from && to) << "The print dialog lacks its range";
+        EXPECT_EQ(from->maximum(), 1);
+        EXPECT_EQ(to->maximum(), 1);
+        range->setChecked(true);
+        from->setValue(2);
+        to->setValue(2);
+    };
+    const PdfReader file;
+    const struct {
+        const char* choice;
+        std::function<void(QWidget& dialog)> choose;
+        bool toFile;
+    } cases[] = {
+        {"a range past the page", pastThePage, false},
+        {"the even pages",
+         [](QWidget& dialog) {
+             auto* pageSet = dialog.findChild<QComboBox*>("pageSetCombo");
+             ASSERT_TRUE(pageSet) << "The print dialog lacks its page set";
+             pageSet->setCurrentIndex(pageSet->findText("Even Pages"));
+         },
+         false},
+        {"a range past the page, to a file",
+         [&](QWidget& dialog) {
+             auto* printers = dialog.findChild<QComboBox*>("printers");
+             ASSERT_TRUE(printers) << "The print dialog lacks its printers";
+             printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+             dialog.findChild<QLineEdit*>("filename")->setText(file.path());
+             pastThePage(dialog);
+         },
+         true},
+    };
+    for (const auto& [choice, choose, toFile] : cases) {
+        SCOPED_TRACE(choice);
+        print([&] { choose(*QApplication::activeModalWidget()); });
+        EXPECT_FALSE(user.shows("alert/bt_ok"));
+        EXPECT_FALSE(previewOpen());
+        EXPECT_EQ((toFile ? file.pages() : PdfReader(system.printed("Vantoscope")).pages()).size(), 1)
+            << system.log().toStdString();
+        if (!toFile) {
+            const auto job = system.jobAttributes("Vantoscope");
+            EXPECT_FALSE(job.contains("page-ranges")) << job.value("page-ranges").toStdString();
+            EXPECT_FALSE(job.contains("page-set")) << job.value("page-set").toStdString();
+        }
+        user.tap("bt_print");
+    }
 }

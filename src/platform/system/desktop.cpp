@@ -113,7 +113,9 @@ public:
         printout->printer.setPageSize(QPageSize(QPageSize::A4));
         printout->printer.setDocName(jobName);
         QPrintDialog dialog(&printout->printer, &stage().window());
+        // The report is one page. The dialog ignores the option that would take its range away.
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setMinMax(1, 1);
         if (dialog.exec() != QDialog::Accepted)
             return nullptr;
         return printout;

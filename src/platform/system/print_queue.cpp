@@ -63,6 +63,12 @@ const Cups* cups()
     return loaded ? &*loaded : nullptr;
 }
 
+/// The document is one page, which a range or a set of pages could only leave out.
+bool choosesPages(const QString& option)
+{
+    return option == u"page-ranges" || option == u"page-set";
+}
+
 bool refused(const Cups& cups, const char* step)
 {
     qWarning("The print system did not take the job, %s: %s", step, cups.cupsLastErrorString());
@@ -125,8 +131,10 @@ QueueJob queueJob(const QPrinter& printer)
     }
     job.options.emplace_back(CUPS_SIDES, sides(printer));
     const QStringList chosen = printer.printEngine()->property(dialogOptions).toStringList();
-    for (qsizetype name = 0; name + 1 < chosen.size(); name += 2)
-        job.options.emplace_back(chosen[name].toUtf8(), chosen[name + 1].toUtf8());
+    for (qsizetype name = 0; name + 1 < chosen.size(); name += 2) {
+        if (!choosesPages(chosen[name]))
+            job.options.emplace_back(chosen[name].toUtf8(), chosen[name + 1].toUtf8());
+    }
     return job;
 }
 

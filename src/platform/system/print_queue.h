@@ -20,7 +20,8 @@ struct QueueJob {
 };
 
 /// The job for the queue that the dialog chose: the paper, copies, sides and colour, and whatever else the
-/// dialog hands to the print system itself, such as the pages to print.
+/// dialog hands to the print system itself, such as banners, but never a choice of pages: the document is one
+/// page, which a range or a set of pages could only leave out.
 QueueJob queueJob(const QPrinter& printer);
 
 /// Sends the PDF to the queue as one job, and reads every answer. False, with the reason logged, unless the
