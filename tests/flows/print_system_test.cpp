@@ -1,6 +1,7 @@
 // The report on paper, through a real print system and the real print dialog.
 
 #include "app/config.h"
+#include "platform/printing.h"
 #include "platform/system/system.h"
 #include "support/app_driver.h"
 #include "support/pdf_reader.h"
@@ -38,7 +39,7 @@ protected:
     }
 
     /// Taps Print and accepts the dialog as it opens, having done what the test asks first.
-    void print(const std::function<void()>& first = {})
+    void startPrint(const std::function<void()>& first = {})
     {
         QTimer::singleShot(0, [first] {
             if (first)
@@ -49,6 +50,15 @@ protected:
         });
         user.tap("drukuj/mc_ok");
     }
+
+    /// Prints, and waits until the job has been answered: the preview closes, or an alert says why not.
+    void print(const std::function<void()>& first = {})
+    {
+        startPrint(first);
+        ASSERT_TRUE(Driver::await([&] { return answered(); })) << system.log().toStdString();
+    }
+
+    bool answered() const { return !previewOpen() || user.shows("alert/bt_ok"); }
 
     /// Prints to that file, with no print system to print to.
     void printToFile(const QString& path)
@@ -164,7 +174,7 @@ TEST_F(PrintSystemFlowInDutch, SaysSoAndLeavesNoJobWhenThePrintSystemCannotKeepT
               "Het rapport is niet geprint. Controleer de printer en probeer het opnieuw.");
     user.tap("alert/bt_ok");
     EXPECT_TRUE(previewOpen());
-    EXPECT_EQ(system.unfinishedJobs(), 0);
+    EXPECT_TRUE(Driver::await([&] { return system.unfinishedJobs() == 0; }));
 }
 
 TEST_F(PrintSystemFlowInFrench, KeepsTheFileAsItWasWhenTheDiskIsFullAndWritesItOnceThereIsRoom)
@@ -256,5 +266,62 @@ TEST_F(PrintSystemFlow, PrintsTheOnePageWhateverPagesTheDialogChose)
             EXPECT_FALSE(job.contains("page-set")) << job.value("page-set").toStdString();
         }
         user.tap("bt_print");
+    }
+}
+
+TEST_F(PrintSystemFlow, GoesOnWhileThePrintSystemIsSilentAndGivesUpAfterHalfAMinute)
+{
+    // Qt's dialog waits for the print system itself while it sets the printer up, so the print system goes
+    // silent once the dialog is done.
+    startPrint([&] {
+        QObject::connect(qobject_cast<QDialog*>(QApplication::activeModalWidget()), &QDialog::accepted,
+                         [&] { system.pause(); });
+    });
+    user.wait(platform::PrintJob::printSystemAnswersWithin - 1);
+    EXPECT_FALSE(user.shows("alert/bt_ok"));
+    // The window answers all along, here a wider one, which lays the preview out anew.
+    user.resize({852, 1136});
+    EXPECT_EQ(user.find("drukuj/scroll")->x(), 121);
+    user.wait(1);
+    EXPECT_EQ(user.text("alert/t_tresc"), "The report was not printed. Check the printer and try again.");
+    user.tap("alert/bt_ok");
+    EXPECT_TRUE(previewOpen());
+
+    // Once the print system goes on, the job that was given up makes none, and another try prints.
+    system.resume();
+    print();
+    EXPECT_FALSE(previewOpen());
+    EXPECT_EQ(PdfReader(system.printed("Vantoscope")).pages().size(), 1);
+    EXPECT_THAT(system.jobStates("Vantoscope"), ElementsAre("completed"));
+}
+
+TEST_F(PrintSystemFlow, CancelsAJobCutOffOnceThePrintSystemAnswersAgain)
+{
+    const struct {
+        const char* cut;
+        std::function<void()> cutOff, goOn;
+        int answerAfter; ///< ms
+    } cases[] = {
+        {"by its end", [&] { system.stop(); }, [&] { system.start(); }, 0},
+        {"by its silence", [&] { system.pause(); }, [&] { system.resume(); },
+         platform::PrintJob::printSystemAnswersWithin},
+    };
+    for (const auto& [cut, cutOff, goOn, answerAfter] : cases) {
+        SCOPED_TRACE(cut);
+        // The queue sees the job made and its document begin.
+        system.holdDocuments(8 * 1024);
+        startPrint();
+        ASSERT_TRUE(Driver::await([&] { return system.holdsADocument(); }));
+        cutOff();
+        user.wait(answerAfter);
+        ASSERT_TRUE(Driver::await([&] { return answered(); }));
+        EXPECT_EQ(user.text("alert/t_tresc"), "The report was not printed. Check the printer and try again.");
+        user.tap("alert/bt_ok");
+        EXPECT_TRUE(previewOpen());
+
+        goOn();
+        EXPECT_TRUE(Driver::await([&] { return system.jobStates("Vantoscope").endsWith("canceled"); }))
+            << system.jobStates("Vantoscope").join(' ').toStdString() << system.log().toStdString();
+        EXPECT_EQ(system.printed("Vantoscope"), "");
     }
 }

@@ -71,7 +71,10 @@ public:
         return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)};
     }
 
-    bool deliver(const QByteArray& pdf) override { return platform::saveWhole(m_path, pdf) && m_taken; }
+    void deliver(const QByteArray& pdf, std::function<void(bool taken)> taken) override
+    {
+        taken(platform::saveWhole(m_path, pdf) && m_taken);
+    }
 
 private:
     QString m_path;

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace platform::system {
 
 namespace {
@@ -25,14 +27,18 @@ class DialogPrintout final : public Printout {
 public:
     QPageLayout pageLayout() const override { return printer.pageLayout(); }
 
-    bool deliver(const QByteArray& pdf) override
+    void deliver(const QByteArray& pdf, std::function<void(bool taken)> taken) override
     {
         if (printer.outputFormat() == QPrinter::PdfFormat)
-            return saveWhole(printer.outputFileName(), pdf);
-        return sendToQueue(queueJob(printer), pdf);
+            taken(saveWhole(printer.outputFileName(), pdf));
+        else
+            m_sending.emplace(queueJob(printer), pdf, std::move(taken));
     }
 
     QPrinter printer{QPrinter::HighResolution};
+
+private:
+    std::optional<QueueSending> m_sending;
 };
 
 /// An opener that the program can let go of while it runs, which goes on as it would after the program
