@@ -295,6 +295,20 @@ TEST_F(PrintSystemFlow, GoesOnWhileThePrintSystemIsSilentAndGivesUpAfterHalfAMin
     EXPECT_THAT(system.jobStates("Vantoscope"), ElementsAre("completed"));
 }
 
+TEST_F(PrintSystemFlow, QuitsWhileAJobWaitsForASilentPrintSystem)
+{
+    system.holdDocuments(8 * 1024);
+    startPrint();
+    ASSERT_TRUE(Driver::await([&] { return system.holdsADocument(); }));
+    system.pause();
+    user.back();
+    user.back();
+    user.back();
+    user.tap("confirm/bt_tak");
+    EXPECT_TRUE(user.desktop->exited);
+    // The program ends, its stage and services first, with the job still on its way.
+}
+
 TEST_F(PrintSystemFlow, CancelsAJobCutOffOnceThePrintSystemAnswersAgain)
 {
     const struct {
