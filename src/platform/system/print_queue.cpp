@@ -98,6 +98,13 @@ bool accepted(ipp_status_t status)
     return status <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
+/// The last request on the connection had an answer. A print system that ends before it answers leaves the
+/// library's last status as it was, which may be a success.
+bool answered(const Cups& cups, http_t* http)
+{
+    return cups.httpGetStatus(http) >= HTTP_STATUS_OK;
+}
+
 QByteArray sides(const QPrinter& printer)
 {
     switch (printer.duplex()) {
@@ -130,8 +137,7 @@ bool sendDocument(const Cups& cups, http_t* http, cups_dest_t* destination, cups
     // The answer tells why the writing stopped, if it did.
     if (!accepted(cups.cupsFinishDestDocument(http, destination, info)) || !written)
         return refused(cups, written ? "finishing the document" : "writing the document");
-    // A print system that ends before it answers leaves the library's last answer, a success.
-    if (cups.httpGetStatus(http) != HTTP_STATUS_OK) {
+    if (!answered(cups, http)) {
         qWarning("The print system did not take the job, finishing the document: no answer came");
         return false;
     }
@@ -221,12 +227,17 @@ void cancelJob(const Cups& cups, cups_dest_t* destination, int job)
     const auto until = std::chrono::steady_clock::now() + cancelTriesFor;
     while (true) {
         const Connection http(cups);
-        const ipp_status_t status =
-            http ? cups.cupsCancelDestJob(http, destination, job) : IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-        if (accepted(status))
-            return;
-        // Anything short of a server error is the scheduler's own answer, such as a job that is already gone.
-        if (status < IPP_STATUS_ERROR_INTERNAL || std::chrono::steady_clock::now() >= until) {
+        if (http) {
+            const ipp_status_t status = cups.cupsCancelDestJob(http, destination, job);
+            if (answered(cups, http) && accepted(status))
+                return;
+            // Short of a server error, a refusal is final, such as one of a job that is already gone.
+            if (answered(cups, http) && status < IPP_STATUS_ERROR_INTERNAL) {
+                refused(cups, "cancelling the unfinished job");
+                return;
+            }
+        }
+        if (std::chrono::steady_clock::now() >= until) {
             refused(cups, "cancelling the unfinished job");
             return;
         }
