@@ -75,13 +75,36 @@ bool PrintJob::addPage(const Clip& layer)
     return true;
 }
 
-bool PrintJob::send()
+void PrintJob::send(std::function<void(bool printed)> sent)
 {
-    const bool printed = m_hasPage && m_printer->deliver(m_document->finish());
+    if (!m_hasPage) {
+        m_printer.reset();
+        m_document.reset();
+        sent(false);
+        return;
+    }
+    m_sent = std::move(sent);
+    // A wait of an earlier document of this job must not cut this one short.
+    after(printSystemAnswersWithin, this, [this, sending = ++m_sendings] {
+        if (sending != m_sendings || !m_sent)
+            return;
+        qWarning("The print system did not take the job within %d s", printSystemAnswersWithin / 1000);
+        answered(false);
+    });
+    m_printer->deliver(m_document->finish(), guarded([this](bool taken) { answered(taken); }));
+}
+
+void PrintJob::answered(bool printed)
+{
+    if (!m_sent)
+        return;
+    const auto sent = std::move(m_sent);
+    m_sent = nullptr;
+    // Without an answer, this gives the job up.
     m_printer.reset();
     m_document.reset();
     m_hasPage = false;
-    return printed;
+    sent(printed);
 }
 
 bool saveWhole(const QString& path, const QByteArray& content)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/events.h"
+
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
@@ -35,28 +37,37 @@ private:
 };
 
 /// Prints clips as pages, as vectors and real text. The pages are gathered into one document, which goes to
-/// the printer only once it is complete.
-class PrintJob {
+/// the printer only once it is complete, while the program goes on.
+class PrintJob : public Object {
 public:
+    /// How long the print system has to take the whole document before the job counts as not printed.
+    static constexpr int printSystemAnswersWithin = 30'000; // ms
+
     /// The sheet, in the clips' units, is scaled to fit the paper. The name is the job's in the print queue.
     PrintJob(QSizeF sheet, QString name);
-    PrintJob(const PrintJob&) = delete;
-    ~PrintJob();
+    ~PrintJob() override;
 
     /// Shows the print dialog and tells whether the user accepted it.
     bool start();
     /// False when there is no printer to add the page for.
     bool addPage(const Clip& layer);
-    /// False when the report was not printed: there was no page, or the print system or the file did not
-    /// take the whole document.
-    bool send();
+    /// Hands the document over and calls `sent` with false when the report was not printed: there was no
+    /// page, the print system or the file did not take the whole document, or the print system did not
+    /// answer in time, which gives the job up. Destroying the job gives it up too and calls nothing.
+    void send(std::function<void(bool printed)> sent);
+    /// The document has been handed over and no answer has come yet.
+    bool sending() const { return bool(m_sent); }
 
 private:
+    void answered(bool printed);
+
     QSizeF m_sheet;
     QString m_name;
     std::unique_ptr<Printout> m_printer;
     std::optional<PdfDocument> m_document;
     bool m_hasPage = false;
+    std::function<void(bool)> m_sent;
+    int m_sendings = 0;
 };
 
 /// Writes the file beside its place and moves it there once it is complete, so that a failure, such as a

@@ -38,9 +38,11 @@ public:
 
     /// The paper and its margins, within which the pages are drawn.
     virtual QPageLayout pageLayout() const = 0;
-    /// Hands the document over as a PDF. True only once the print system has taken all of it, or the file
-    /// holds all of it; after a failure, a file that was there before is as it was.
-    virtual bool deliver(const QByteArray& pdf) = 0;
+    /// Hands the document over as a PDF and calls `taken` with true only once the print system has taken all
+    /// of it, or the file holds all of it; after a failure, a file that was there before is as it was. The
+    /// answer may come before the call returns or later, and may destroy the printout. Destroying it before
+    /// the answer gives the job up: nothing is called, and what the print system got of it is cancelled.
+    virtual void deliver(const QByteArray& pdf, std::function<void(bool taken)> taken) = 0;
 };
 
 struct FileFilter {

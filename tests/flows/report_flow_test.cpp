@@ -1,13 +1,21 @@
 // From the start screen to the report in the customer's hands.
 
 #include "app/config.h"
+#include "platform/system/system.h"
 #include "support/app_driver.h"
 #include "support/pdf_reader.h"
 #include "support/peers/http_client.h"
 #include "support/peers/real_server.h"
 #include "support/peers/smtp_peer.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
 #include <gmock/gmock.h>
+
+#include <csignal>
 
 using namespace support;
 using testing::ElementsAre;
@@ -175,4 +183,41 @@ TEST(ReportFlow, ADragOfThePagesEndsWhereverTheFingerIsLifted)
     user.moveTo({300, 300});
     user.frames();
     EXPECT_EQ(top(), 50 - 200);
+}
+
+TEST(ReportFlow, QuitsWhileTheBrowserThatItsPdfOpenedStaysOpen)
+{
+    // An opener that starts the browser itself answers only once the browser ends.
+    const QTemporaryDir bin;
+    QFile opener(bin.filePath("xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nsleep 600 &\necho $! >\"$0.browser\"\nwait\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    RealServer server;
+
+    {
+        AppDriver user;
+        user.desktop->browser = platform::system::makeDesktop();
+        app::config.adres_url = server.baseAddress();
+        openPreview(user);
+        user.tap("mc_pdf");
+        user.wait(200);
+        ASSERT_TRUE(user.await([&] { return QFile::exists(opener.fileName() + ".browser"); }));
+        user.back();
+        user.back();
+        user.tap("confirm/bt_tak");
+        EXPECT_TRUE(user.desktop->exited);
+    }
+    // The program is gone, its services first, as at the end of a run. Nothing of it waits for the opener.
+    EXPECT_TRUE(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+    QFile browserId(opener.fileName() + ".browser");
+    ASSERT_TRUE(browserId.open(QIODevice::ReadOnly));
+    const pid_t browser = browserId.readAll().trimmed().toInt();
+    ASSERT_GT(browser, 0);
+    EXPECT_EQ(::kill(browser, 0), 0) << "The browser was closed";
+    ::kill(browser, SIGTERM);
 }

@@ -24,6 +24,15 @@ Ptr<Clip> page(const QString& text)
     return layer;
 }
 
+/// Sends the job to a printer that answers at once, and tells what it answered.
+bool sent(PrintJob& job)
+{
+    std::optional<bool> printed;
+    job.send([&](bool answer) { printed = answer; });
+    EXPECT_TRUE(printed.has_value());
+    return printed.value_or(false);
+}
+
 } // namespace
 
 TEST(PdfDocument, WritesLayersAsRealTextAtAPointToAUnit)
@@ -61,7 +70,7 @@ TEST(PrintJob, FitsEachSheetIntoThePrintableArea)
     ASSERT_TRUE(job.start());
     EXPECT_TRUE(job.addPage(*page("First")));
     EXPECT_TRUE(job.addPage(*page("Second")));
-    EXPECT_TRUE(job.send());
+    EXPECT_TRUE(sent(job));
 
     EXPECT_THAT(user.desktop->jobNames, ElementsAre("Report"));
     EXPECT_THAT(printout.pages(), ElementsAre("First", "Second"));
@@ -78,11 +87,11 @@ TEST(PrintJob, SendsNothingWhenRefusedOrWhenThePrinterFails)
     PrintJob refused({595, 842}, "Report");
     EXPECT_FALSE(refused.start());
     EXPECT_FALSE(refused.addPage(*page("Text")));
-    EXPECT_FALSE(refused.send());
+    EXPECT_FALSE(sent(refused));
 
     user.desktop->printToFile = PdfReader().path(); // In a folder that is gone.
     PrintJob broken({595, 842}, "Report");
     ASSERT_TRUE(broken.start());
     EXPECT_TRUE(broken.addPage(*page("Text"))); // The document is made in memory.
-    EXPECT_FALSE(broken.send());
+    EXPECT_FALSE(sent(broken));
 }

@@ -53,7 +53,9 @@ void ScriptedDesktop::chooseFile(const platform::FileFilter& filter, Chosen chos
 void ScriptedDesktop::openInBrowser(const QUrl& address, std::function<void()> failed)
 {
     opened.append(address);
-    if (!hasBrowser && failed)
+    if (browser)
+        browser->openInBrowser(address, std::move(failed));
+    else if (!hasBrowser && failed)
         failed();
 }
 
@@ -69,7 +71,10 @@ public:
         return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)};
     }
 
-    bool deliver(const QByteArray& pdf) override { return platform::saveWhole(m_path, pdf) && m_taken; }
+    void deliver(const QByteArray& pdf, std::function<void(bool taken)> taken) override
+    {
+        taken(platform::saveWhole(m_path, pdf) && m_taken);
+    }
 
 private:
     QString m_path;

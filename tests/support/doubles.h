@@ -55,6 +55,8 @@ public:
     bool hasBrowser = true;           ///< When false, an address is asked for and not shown.
     /// When set, its print dialog is shown in place of the above: the real one, for instance.
     platform::Ptr<platform::Desktop> printDialog;
+    /// When set, it opens the addresses, which are recorded all the same.
+    platform::Ptr<platform::Desktop> browser;
 
     QList<QUrl> opened;
     QStringList jobNames;

@@ -45,6 +45,9 @@ void pdfUploaded(const http::Answer& answer)
 
 void drukuj::drukuj_kartki()
 {
+    // A second job would give up the one on its way.
+    if (my_pj && my_pj->sending())
+        return;
     metody::wyczysc_obiekt(*mc_temp);
     my_pj.emplace(clips::sheetSize, reportName);
     if (!my_pj->start())
@@ -54,10 +57,12 @@ void drukuj::drukuj_kartki()
         my_pj->addPage(*layer);
     showPages();
     // A job that was not taken has not been sent, so the preview stays for another try.
-    if (my_pj->send())
-        wylacz();
-    else
-        alert_connection::set_alert(lang.txt[5], lang.txt[119]);
+    my_pj->send(guarded([this](bool printed) {
+        if (printed)
+            wylacz();
+        else
+            alert_connection::set_alert(lang.txt[5], lang.txt[119]);
+    }));
 }
 
 void drukuj::requestPdf()

@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace platform::system {
 
@@ -24,23 +27,55 @@ class DialogPrintout final : public Printout {
 public:
     QPageLayout pageLayout() const override { return printer.pageLayout(); }
 
-    bool deliver(const QByteArray& pdf) override
+    void deliver(const QByteArray& pdf, std::function<void(bool taken)> taken) override
     {
         if (printer.outputFormat() == QPrinter::PdfFormat)
-            return saveWhole(printer.outputFileName(), pdf);
-        return sendToQueue(queueJob(printer), pdf);
+            taken(saveWhole(printer.outputFileName(), pdf));
+        else
+            m_sending.emplace(queueJob(printer), pdf, std::move(taken));
     }
 
     QPrinter printer{QPrinter::HighResolution};
+
+private:
+    std::optional<QueueSending> m_sending;
+};
+
+/// An opener that the program can let go of while it runs, which goes on as it would after the program
+/// ends. Qt's own would kill it, and with it a browser that it runs.
+class Opener final : public QProcess {
+public:
+    using QProcess::QProcess;
+
+    /// It answers nothing from now on, and stays as it is when this is destroyed.
+    void letGo()
+    {
+        disconnect();
+        setProcessState(NotRunning);
+    }
 };
 
 class SystemDesktop final : public Desktop {
 public:
+    /// An opener that still runs, as one does while the browser that it started stays open, is let go: the
+    /// browser stays, and nothing waits for the program.
+    ~SystemDesktop() override
+    {
+        for (const auto& opener : m_openers) {
+            if (opener) {
+                opener->letGo();
+                delete opener;
+            }
+        }
+    }
+
     /// Qt's own opener tells only whether the opener started, so the program waits for the opener's answer.
     void openInBrowser(const QUrl& address, std::function<void()> failed) override
     {
         const qint64 started = services().clock->now();
-        auto* opener = new QProcess(qApp);
+        auto* opener = new Opener(qApp);
+        std::erase_if(m_openers, [](const QPointer<Opener>& earlier) { return earlier.isNull(); });
+        m_openers.emplace_back(opener);
         opener->setProgram("xdg-open");
         opener->setArguments({address.toString(QUrl::FullyEncoded)});
         opener->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -84,7 +119,9 @@ public:
         printout->printer.setPageSize(QPageSize(QPageSize::A4));
         printout->printer.setDocName(jobName);
         QPrintDialog dialog(&printout->printer, &stage().window());
+        // The report is one page. The dialog ignores the option that would take its range away.
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setMinMax(1, 1);
         if (dialog.exec() != QDialog::Accepted)
             return nullptr;
         return printout;
@@ -98,6 +135,9 @@ public:
     void exit() override { QApplication::quit(); }
 
 private:
+    /// The openers that have not answered yet, and perhaps some that have.
+    std::vector<QPointer<Opener>> m_openers;
+
     static void choose(const QString& nameFilter, QStandardPaths::StandardLocation place, Chosen chosen)
     {
         const QString folder = QStandardPaths::writableLocation(place);

@@ -1,5 +1,6 @@
 #include "platform/system/print_queue.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -7,7 +8,11 @@
 
 #include <cups/cups.h>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace platform::system {
 
@@ -17,11 +22,24 @@ namespace {
 /// values in turn: the pages, the page set, pages per sheet, the banners and the like.
 constexpr auto dialogOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 constexpr qsizetype writeSize = 65'536; // bytes
+/// How often a wait for the print system looks whether the job has been given up.
+constexpr double givenUpLooks = 0.25; // s
+constexpr int connectWithin = 30'000; // ms
+/// A job cut off is cancelled as soon as the print system can be reached again, if that is within this time.
+constexpr auto cancelTriesFor = std::chrono::minutes(10);
+constexpr auto betweenCancelTries = std::chrono::seconds(1);
 
 // The functions of libcups that a print takes. The program does not link the library, which would load it
 // and all that it needs, from Kerberos to GnuTLS, at every start.
 // clang-format off
 #define CUPS_FUNCTIONS(function) \
+    function(httpConnect2) \
+    function(httpSetTimeout) \
+    function(httpClose) \
+    function(httpGetStatus) \
+    function(cupsServer) \
+    function(cupsEncryption) \
+    function(ippPort) \
     function(cupsGetNamedDest) \
     function(cupsCopyDestInfo) \
     function(cupsCheckDestSupported) \
@@ -63,6 +81,12 @@ const Cups* cups()
     return loaded ? &*loaded : nullptr;
 }
 
+/// The document is one page, which a range or a set of pages could only leave out.
+bool choosesPages(const QString& option)
+{
+    return option == u"page-ranges" || option == u"page-set";
+}
+
 bool refused(const Cups& cups, const char* step)
 {
     qWarning("The print system did not take the job, %s: %s", step, cups.cupsLastErrorString());
@@ -72,6 +96,13 @@ bool refused(const Cups& cups, const char* step)
 bool accepted(ipp_status_t status)
 {
     return status <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+/// The last request on the connection had an answer. A print system that ends before it answers leaves the
+/// library's last status as it was, which may be a success.
+bool answered(const Cups& cups, http_t* http)
+{
+    return cups.httpGetStatus(http) >= HTTP_STATUS_OK;
 }
 
 QByteArray sides(const QPrinter& printer)
@@ -104,9 +135,13 @@ bool sendDocument(const Cups& cups, http_t* http, cups_dest_t* destination, cups
             cups.cupsWriteRequestData(http, pdf.constData() + from, size_t(size)) == HTTP_STATUS_CONTINUE;
     }
     // The answer tells why the writing stopped, if it did.
-    const bool finished = accepted(cups.cupsFinishDestDocument(http, destination, info));
-    return (written && finished) ||
-           refused(cups, written ? "finishing the document" : "writing the document");
+    if (!accepted(cups.cupsFinishDestDocument(http, destination, info)) || !written)
+        return refused(cups, written ? "finishing the document" : "writing the document");
+    if (!answered(cups, http)) {
+        qWarning("The print system did not take the job, finishing the document: no answer came");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -125,29 +160,131 @@ QueueJob queueJob(const QPrinter& printer)
     }
     job.options.emplace_back(CUPS_SIDES, sides(printer));
     const QStringList chosen = printer.printEngine()->property(dialogOptions).toStringList();
-    for (qsizetype name = 0; name + 1 < chosen.size(); name += 2)
-        job.options.emplace_back(chosen[name].toUtf8(), chosen[name + 1].toUtf8());
+    for (qsizetype name = 0; name + 1 < chosen.size(); name += 2) {
+        if (!choosesPages(chosen[name]))
+            job.options.emplace_back(chosen[name].toUtf8(), chosen[name + 1].toUtf8());
+    }
     return job;
 }
 
-bool sendToQueue(const QueueJob& job, const QByteArray& pdf)
-{
-    const Cups* loaded = cups();
-    if (!loaded)
-        return false;
-    const Cups& cups = *loaded;
+struct QueueSending::Shared {
+    std::atomic<bool> givenUp = false;
+    /// Holds off giving up while an answer goes to the window's thread.
+    std::mutex answering;
+    /// Called on the window's thread.
+    std::function<void(bool)> taken;
+};
 
+namespace {
+
+int keepWaiting(http_t* /*http*/, void* /*data*/)
+{
+    return 1;
+}
+
+int waitUnlessGivenUp(http_t* /*http*/, void* givenUp)
+{
+    return static_cast<const std::atomic<bool>*>(givenUp)->load() ? 0 : 1;
+}
+
+/// A connection of the thread's own to the scheduler, as the library's default one would be, which waits for
+/// the scheduler for as long as it takes. Null when the scheduler cannot be reached.
+class Connection {
+public:
+    explicit Connection(const Cups& cups)
+        : m_cups(cups), m_http(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                                                 cups.cupsEncryption(), 1, connectWithin, nullptr))
+    {
+        if (m_http)
+            cups.httpSetTimeout(m_http, givenUpLooks, keepWaiting, nullptr);
+    }
+    Connection(const Connection&) = delete;
+    ~Connection()
+    {
+        if (m_http)
+            m_cups.httpClose(m_http);
+    }
+
+    /// From now on a wait ends with a failure once the flag is set.
+    void stopWaitingWhen(const std::atomic<bool>& givenUp) const
+    {
+        // The library takes the flag as its own data, which it only hands back to the callback.
+        m_cups.httpSetTimeout(m_http, givenUpLooks, waitUnlessGivenUp,
+                              const_cast<std::atomic<bool>*>(&givenUp));
+    }
+
+    operator http_t*() const { return m_http; }
+
+private:
+    const Cups& m_cups;
+    http_t* m_http;
+};
+
+/// Cancels the job over a connection of its own, as the one that the job went over may be lost. A print
+/// system that cannot be reached is tried again for a while, as it may be starting again.
+void cancelJob(const Cups& cups, cups_dest_t* destination, int job)
+{
+    const auto until = std::chrono::steady_clock::now() + cancelTriesFor;
+    while (true) {
+        const Connection http(cups);
+        if (http) {
+            const ipp_status_t status = cups.cupsCancelDestJob(http, destination, job);
+            if (answered(cups, http) && accepted(status))
+                return;
+            // Short of a server error, a refusal is final, such as one of a job that is already gone.
+            if (answered(cups, http) && status < IPP_STATUS_ERROR_INTERNAL) {
+                refused(cups, "cancelling the unfinished job");
+                return;
+            }
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+            refused(cups, "cancelling the unfinished job");
+            return;
+        }
+        std::this_thread::sleep_for(betweenCancelTries);
+    }
+}
+
+/// Has the answer called on the window's thread. False when the job has been given up, and nobody hears.
+bool answer(const std::shared_ptr<QueueSending::Shared>& shared, bool printed)
+{
+    const std::scoped_lock lock(shared->answering);
+    if (shared->givenUp)
+        return false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [shared, printed] {
+            // The answer may give the job up, and with it what it calls.
+            const auto taken = std::move(shared->taken);
+            if (!shared->givenUp && taken)
+                taken(printed);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+/// The job as the print queue's thread sends it, from finding the queue to cancelling what is left of it.
+void sendJob(const Cups& cups, const std::shared_ptr<QueueSending::Shared>& shared, const QueueJob& job,
+             const QByteArray& pdf)
+{
+    const Connection http(cups);
+    if (!http) {
+        answer(shared, refused(cups, "connecting to the print system"));
+        return;
+    }
     const QList<QByteArray> name = job.printer.split('/');
     cups_dest_t* destination =
-        cups.cupsGetNamedDest(CUPS_HTTP_DEFAULT, name[0], name.size() > 1 ? name[1].constData() : nullptr);
-    if (!destination)
-        return refused(cups, "finding the queue");
+        cups.cupsGetNamedDest(http, name[0], name.size() > 1 ? name[1].constData() : nullptr);
+    if (!destination) {
+        answer(shared, refused(cups, "finding the queue"));
+        return;
+    }
     const auto freeDestination = qScopeGuard([&] { cups.cupsFreeDests(1, destination); });
-    // The library's own connection to the scheduler, as the queues that it lists are the scheduler's.
-    http_t* http = CUPS_HTTP_DEFAULT;
     cups_dinfo_t* info = cups.cupsCopyDestInfo(http, destination);
-    if (!info)
-        return refused(cups, "reading the queue");
+    if (!info) {
+        answer(shared, refused(cups, "reading the queue"));
+        return;
+    }
     const auto freeInfo = qScopeGuard([&] { cups.cupsFreeDestInfo(info); });
 
     cups_option_t* options = nullptr;
@@ -159,15 +296,45 @@ bool sendToQueue(const QueueJob& job, const QByteArray& pdf)
     if (job.monochrome || cups.cupsCheckDestSupported(http, destination, info, CUPS_PRINT_COLOR_MODE, colour))
         count = cups.cupsAddOption(CUPS_PRINT_COLOR_MODE, colour, count, &options);
 
+    // A job given up before it is made is not made. One given up while the print system makes it is waited
+    // for all the same, so that it can be cancelled.
+    if (shared->givenUp)
+        return;
     int id = 0;
-    if (!accepted(cups.cupsCreateDestJob(http, destination, info, &id, job.title, count, options)))
-        return refused(cups, "creating the job");
-    if (sendDocument(cups, http, destination, info, id, job.title, pdf))
-        return true;
-    // A job without its document would wait for it, and then print nothing or a part.
-    if (!accepted(cups.cupsCancelDestJob(http, destination, id)))
-        refused(cups, "cancelling the unfinished job");
-    return false;
+    if (!accepted(cups.cupsCreateDestJob(http, destination, info, &id, job.title, count, options))) {
+        answer(shared, refused(cups, "creating the job"));
+        return;
+    }
+    http.stopWaitingWhen(shared->givenUp);
+    const bool printed = !shared->givenUp && sendDocument(cups, http, destination, info, id, job.title, pdf);
+    // A job without its document would wait for it, and then print nothing or a part; and one given up has
+    // been called not printed.
+    if (!answer(shared, printed) || !printed)
+        cancelJob(cups, destination, id);
+}
+
+} // namespace
+
+QueueSending::QueueSending(QueueJob job, QByteArray pdf, std::function<void(bool taken)> taken)
+    : m_shared(std::make_shared<Shared>())
+{
+    m_shared->taken = std::move(taken);
+    const Cups* loaded = cups();
+    if (!loaded) {
+        answer(m_shared, false);
+        return;
+    }
+    // The thread holds what it needs, and ends by itself, however long the print system takes.
+    std::thread([&cups = *loaded, shared = m_shared, job = std::move(job), pdf = std::move(pdf)] {
+        sendJob(cups, shared, job, pdf);
+    }).detach();
+}
+
+QueueSending::~QueueSending()
+{
+    const std::scoped_lock lock(m_shared->answering);
+    m_shared->givenUp = true;
+    m_shared->taken = nullptr;
 }
 
 } // namespace platform::system

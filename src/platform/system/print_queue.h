@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,12 +22,27 @@ struct QueueJob {
 };
 
 /// The job for the queue that the dialog chose: the paper, copies, sides and colour, and whatever else the
-/// dialog hands to the print system itself, such as the pages to print.
+/// dialog hands to the print system itself, such as banners, but never a choice of pages: the document is one
+/// page, which a range or a set of pages could only leave out.
 QueueJob queueJob(const QPrinter& printer);
 
-/// Sends the PDF to the queue as one job, and reads every answer. False, with the reason logged, unless the
-/// print system took the whole document; a job that it took in part is cancelled. The print system's library
-/// is loaded on the first call, so that a run without a print never loads it.
-bool sendToQueue(const QueueJob& job, const QByteArray& pdf);
+/// The PDF on its way to a queue as one job, on a thread of its own, so that a print system that does not
+/// answer holds up nothing else. Every answer is read. The print system's library is loaded with the first
+/// job, so that a run without a print never loads it.
+class QueueSending {
+public:
+    /// Calls `taken` on this thread, with false and the reason logged unless the print system took the whole
+    /// document. A job that it took in part is cancelled, over a new connection once it answers again.
+    QueueSending(QueueJob job, QByteArray pdf, std::function<void(bool taken)> taken);
+    QueueSending(const QueueSending&) = delete;
+    /// Gives the job up unless it has been answered: nothing is called, a document on its way stops, and a
+    /// job that the print system made for it is cancelled once the print system answers.
+    ~QueueSending();
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> m_shared;
+};
 
 } // namespace platform::system

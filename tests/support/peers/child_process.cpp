@@ -51,6 +51,12 @@ int ChildProcess::wait()
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
 }
 
+void ChildProcess::signal(int number) const
+{
+    if (m_process.state() != QProcess::NotRunning)
+        ::kill(pid_t(m_process.processId()), number);
+}
+
 int ChildProcess::stop()
 {
     m_process.terminate();

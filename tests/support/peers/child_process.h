@@ -18,6 +18,8 @@ public:
     QString readLine();
     /// All of standard error so far.
     QString log();
+    /// Sends the signal, such as SIGSTOP.
+    void signal(int number) const;
     /// Waits for the program to end by itself. Its exit code, or -1 when a signal ended it.
     int wait();
     /// Sends SIGTERM, then waits.

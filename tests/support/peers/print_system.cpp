@@ -2,10 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QTest>
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace support {
 
@@ -53,10 +57,7 @@ PrintSystem::PrintSystem()
               "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n",
           QFile::ReadOwner | QFile::WriteOwner);
 
-    m_scheduler.emplace("cupsd", QStringList{"-f", "-c", folder.filePath("cupsd.conf"), "-s",
-                                             folder.filePath("cups-files.conf")});
-    if (!QTest::qWaitFor([&] { return QFile::exists(folder.filePath("socket")); }, 30'000))
-        throw std::runtime_error(("the print system did not start: " + log()).toStdString());
+    start();
 
     // Both this process, through the library, and the tools below print to it.
     qputenv("CUPS_SERVER", in("socket"));
@@ -67,6 +68,7 @@ PrintSystem::PrintSystem()
 
 PrintSystem::~PrintSystem()
 {
+    m_door.reset();
     stop();
     qunsetenv("CUPS_SERVER");
     cupsSetServer(nullptr);
@@ -90,6 +92,20 @@ int PrintSystem::unfinishedJobs() const
 
 QMap<QString, QString> PrintSystem::jobAttributes(const QString& jobName) const
 {
+    const auto named = jobs(jobName);
+    return named.isEmpty() ? QMap<QString, QString>() : named.last();
+}
+
+QStringList PrintSystem::jobStates(const QString& jobName) const
+{
+    QStringList states;
+    for (const auto& job : jobs(jobName))
+        states.append(job.value("job-state"));
+    return states;
+}
+
+QList<QMap<QString, QString>> PrintSystem::jobs(const QString& jobName) const
+{
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                  "ipp://localhost/printers/" + QByteArray(queue));
@@ -99,11 +115,11 @@ QMap<QString, QString> PrintSystem::jobAttributes(const QString& jobName) const
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
     // Jobs come oldest first, each as a group of attributes.
-    QMap<QString, QString> last;
+    QList<QMap<QString, QString>> named;
     QMap<QString, QString> job;
     const auto endOfJob = [&] {
         if (job.value("job-name") == jobName)
-            last = job;
+            named.append(job);
         job.clear();
     };
     for (ipp_attribute_t* attribute = ippFirstAttribute(response); attribute;
@@ -118,7 +134,7 @@ QMap<QString, QString> PrintSystem::jobAttributes(const QString& jobName) const
     }
     endOfJob();
     ippDelete(response);
-    return last;
+    return named;
 }
 
 void PrintSystem::rejectJobs()
@@ -126,8 +142,70 @@ void PrintSystem::rejectJobs()
     run("cupsreject", {queue});
 }
 
+void PrintSystem::start()
+{
+    const QDir folder(m_folder.path());
+    // A scheduler that was killed leaves its socket.
+    QFile::remove(folder.filePath("socket"));
+    m_scheduler.emplace("cupsd", QStringList{"-f", "-c", folder.filePath("cupsd.conf"), "-s",
+                                             folder.filePath("cups-files.conf")});
+    if (!QTest::qWaitFor([&] { return QFile::exists(folder.filePath("socket")); }, 30'000))
+        throw std::runtime_error(("the print system did not start: " + log()).toStdString());
+}
+
+void PrintSystem::pause()
+{
+    m_scheduler->signal(SIGSTOP);
+}
+
+void PrintSystem::resume()
+{
+    if (m_scheduler)
+        m_scheduler->signal(SIGCONT);
+}
+
+void PrintSystem::holdDocuments(qsizetype passed)
+{
+    m_held = 0;
+    m_door = std::make_unique<QLocalServer>();
+    const QString door = m_folder.filePath("door");
+    if (!m_door->listen(door))
+        throw std::runtime_error(("cannot listen at " + door).toStdString());
+    // The library reads it anew in each thread, but this one has been told the scheduler's own.
+    qputenv("CUPS_SERVER", door.toUtf8());
+    QObject::connect(m_door.get(), &QLocalServer::newConnection, m_door.get(), [this, passed] {
+        while (QLocalSocket* program = m_door->nextPendingConnection()) {
+            program->setProperty("passed", passed);
+            pass(program);
+        }
+    });
+}
+
+void PrintSystem::pass(QLocalSocket* program)
+{
+    auto* scheduler = new QLocalSocket(program);
+    QObject::connect(scheduler, &QLocalSocket::readyRead, program,
+                     [program, scheduler] { program->write(scheduler->readAll()); });
+    QObject::connect(program, &QLocalSocket::readyRead, scheduler, [this, program, scheduler] {
+        const QByteArray sent = program->readAll();
+        const qsizetype passed = program->property("passed").toLongLong();
+        scheduler->write(sent.left(passed));
+        program->setProperty("passed", std::max<qsizetype>(0, passed - sent.size()));
+        m_held += std::max<qsizetype>(0, sent.size() - passed);
+    });
+    const auto end = [program] {
+        program->disconnectFromServer();
+        program->deleteLater();
+    };
+    QObject::connect(scheduler, &QLocalSocket::disconnected, program, end);
+    QObject::connect(scheduler, &QLocalSocket::errorOccurred, program, end);
+    QObject::connect(program, &QLocalSocket::disconnected, program, end);
+    scheduler->connectToServer(m_folder.filePath("socket"));
+}
+
 void PrintSystem::stop()
 {
+    resume();
     if (m_scheduler) {
         EXPECT_EQ(m_scheduler->stop(), 0) << log().toStdString();
         m_scheduler.reset();

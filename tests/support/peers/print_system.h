@@ -5,7 +5,11 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
+
+class QLocalServer;
+class QLocalSocket;
 
 namespace support {
 
@@ -25,22 +29,39 @@ public:
     /// The attributes of the last job of that name, each value as the print system writes it, such as
     /// "copies" = "2"; empty when there was none.
     QMap<QString, QString> jobAttributes(const QString& jobName) const;
+    /// The states of the jobs of that name, oldest first, such as "completed" or "canceled".
+    QStringList jobStates(const QString& jobName) const;
     /// The jobs that wait or print.
     int unfinishedJobs() const;
     /// Where the scheduler keeps the jobs that it has taken.
     QString spool() const { return m_folder.filePath("spool"); }
     /// The queue stays, and refuses every job from now on.
     void rejectJobs();
-    /// Ends the scheduler.
+    /// Ends the scheduler, which keeps the jobs that it has not finished.
     void stop();
+    /// Starts the scheduler again after stop(), with its queue and the jobs that it kept.
+    void start();
+    /// Stops the scheduler in its tracks, as SIGSTOP does, or lets it go on.
+    void pause();
+    void resume();
+    /// From now on the connections that the program's threads make (but not this one's) pass the first so
+    /// many bytes that the program sends on each to the scheduler and hold back the rest, so that it sees a
+    /// document begin and nothing more. A connection ends when the scheduler's end does.
+    void holdDocuments(qsizetype passed);
+    /// Something is being held back.
+    bool holdsADocument() const { return m_held > 0; }
     /// What the scheduler logged of its jobs, for a failure's message.
     QString log() const;
 
 private:
     void run(const QString& tool, const QStringList& arguments);
+    void pass(QLocalSocket* program);
+    QList<QMap<QString, QString>> jobs(const QString& jobName) const;
 
     QTemporaryDir m_folder;
     std::optional<ChildProcess> m_scheduler;
+    std::unique_ptr<QLocalServer> m_door;
+    qsizetype m_held = 0;
 };
 
 } // namespace support
