@@ -11,14 +11,22 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gmock/gmock.h>
+
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
 
 using namespace support;
 using testing::ElementsAre;
@@ -26,9 +34,51 @@ using testing::HasSubstr;
 
 namespace {
 
+/// Lets a stopped print system go on after a while of real time, unless it is let go first, so that a window
+/// that waits for the print system after all makes the test fail rather than hang.
+class SafetyNet {
+public:
+    static constexpr auto after = std::chrono::seconds(10);
+
+    explicit SafetyNet(qint64 scheduler)
+        : m_thread([this, scheduler] {
+              std::unique_lock lock(m_mutex);
+              if (!m_done.wait_for(lock, after, [this] { return m_letGo; })) {
+                  m_caught = true;
+                  ::kill(pid_t(scheduler), SIGCONT);
+              }
+          })
+    {
+    }
+    SafetyNet(const SafetyNet&) = delete;
+    ~SafetyNet() { letGo(); }
+
+    /// True when it had to let the print system go on.
+    bool letGo()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_letGo = true;
+        }
+        m_done.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_caught;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_letGo = false;
+    bool m_caught = false;
+    std::thread m_thread;
+};
+
 /// At the results of 100 m², with the system's print dialog.
 class PrintSystemFlow : public testing::Test {
 protected:
+    static constexpr int dialogLooks = 10; // ms
+
     explicit PrintSystemFlow(const QString& variant = "bl_en") : user(variant)
     {
         app::config.is_ipad = false;
@@ -38,15 +88,48 @@ protected:
         user.tap("bt_print");
     }
 
+    /// Does that once the print dialog is open, as the program may wait for the print system first.
+    void inTheDialog(const std::function<void(QDialog& dialog)>& action)
+    {
+        auto* looking = new QTimer(&m_looks);
+        looking->setInterval(dialogLooks);
+        QObject::connect(looking, &QTimer::timeout, [looking, action] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            looking->deleteLater();
+            looking->stop();
+            action(*dialog);
+        });
+        looking->start();
+    }
+
+    /// Stops the print system and presses Print in the dialog; false, with a failure, when the press waited
+    /// for the print system.
+    bool printWhileStopped(QDialog& dialog)
+    {
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        if (!buttons) {
+            ADD_FAILURE() << "The print dialog lacks its buttons";
+            return false;
+        }
+        system.pause();
+        SafetyNet net(system.schedulerProcess());
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        if (net.letGo()) {
+            ADD_FAILURE() << "Print waited for the stopped print system";
+            return false;
+        }
+        return true;
+    }
+
     /// Taps Print and accepts the dialog as it opens, having done what the test asks first.
     void startPrint(const std::function<void()>& first = {})
     {
-        QTimer::singleShot(0, [first] {
+        inTheDialog([first](QDialog& dialog) {
             if (first)
                 first();
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(dialog) << "No print dialog";
-            dialog->accept();
+            dialog.accept();
         });
         user.tap("drukuj/mc_ok");
     }
@@ -74,6 +157,10 @@ protected:
 
     PrintSystem system;
     AppDriver user;
+
+private:
+    /// Holds the looks for a dialog, which end with the test.
+    QObject m_looks;
 };
 
 class PrintSystemFlowInFrench : public PrintSystemFlow {
@@ -271,28 +358,113 @@ TEST_F(PrintSystemFlow, PrintsTheOnePageWhateverPagesTheDialogChose)
 
 TEST_F(PrintSystemFlow, GoesOnWhileThePrintSystemIsSilentAndGivesUpAfterHalfAMinute)
 {
-    // Qt's dialog waits for the print system itself while it sets the printer up, so the print system goes
-    // silent once the dialog is done.
-    startPrint([&] {
-        QObject::connect(qobject_cast<QDialog*>(QApplication::activeModalWidget()), &QDialog::accepted,
-                         [&] { system.pause(); });
-    });
-    user.wait(platform::PrintJob::printSystemAnswersWithin - 1);
-    EXPECT_FALSE(user.shows("alert/bt_ok"));
-    // The window answers all along, here a wider one, which lays the preview out anew.
-    user.resize({852, 1136});
-    EXPECT_EQ(user.find("drukuj/scroll")->x(), 121);
-    user.wait(1);
-    EXPECT_EQ(user.text("alert/t_tresc"), "The report was not printed. Check the printer and try again.");
-    user.tap("alert/bt_ok");
-    EXPECT_TRUE(previewOpen());
+    const auto goesOn = [&] {
+        user.wait(platform::PrintJob::printSystemAnswersWithin - 1);
+        EXPECT_FALSE(user.shows("alert/bt_ok"));
+        // The window answers all along, here a wider one, which lays the preview out anew.
+        user.resize({852, 1136});
+        EXPECT_EQ(user.find("drukuj/scroll")->x(), 121);
+        user.resize({640, 1136});
+        user.wait(1);
+    };
+    const struct {
+        const char* silent;
+        std::function<void()> print;
+    } cases[] = {
+        {"once the dialog is done",
+         [&] {
+             startPrint([&] {
+                 QObject::connect(qobject_cast<QDialog*>(QApplication::activeModalWidget()),
+                                  &QDialog::accepted, [&] { system.pause(); });
+             });
+             goesOn();
+         }},
+        {"while the dialog is open",
+         [&] {
+             inTheDialog([&](QDialog& dialog) {
+                 if (printWhileStopped(dialog)) {
+                     EXPECT_TRUE(dialog.isVisible());
+                     goesOn();
+                 }
+             });
+             user.tap("drukuj/mc_ok");
+         }},
+    };
+    for (const auto& [silent, print] : cases) {
+        SCOPED_TRACE(silent);
+        print();
+        EXPECT_EQ(user.text("alert/t_tresc"), "The report was not printed. Check the printer and try again.");
+        user.tap("alert/bt_ok");
+        EXPECT_TRUE(previewOpen());
+        system.resume();
+    }
 
-    // Once the print system goes on, the job that was given up makes none, and another try prints.
-    system.resume();
+    // Once the print system goes on, what was given up prints nothing, and another try prints.
     print();
     EXPECT_FALSE(previewOpen());
     EXPECT_EQ(PdfReader(system.printed("Vantoscope")).pages().size(), 1);
     EXPECT_THAT(system.jobStates("Vantoscope"), ElementsAre("completed"));
+}
+
+TEST_F(PrintSystemFlow, LetsPrintBeCancelledWhileThePrintSystemIsSilent)
+{
+    inTheDialog([&](QDialog& dialog) {
+        if (!printWhileStopped(dialog))
+            return;
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+        // One that still waits is closed, so that the test ends.
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "Cancel did not close the dialog";
+            dialog.reject();
+        }
+    });
+    user.tap("drukuj/mc_ok");
+    user.wait(platform::PrintJob::printSystemAnswersWithin);
+    EXPECT_FALSE(user.shows("alert/bt_ok"));
+    EXPECT_TRUE(previewOpen());
+}
+
+TEST_F(PrintSystemFlow, GivesUpWhenThePrintSystemIsSilentAsTheDialogIsToOpen)
+{
+    system.pause();
+    SafetyNet net(system.schedulerProcess());
+    QTimer::singleShot(0, [&] {
+        // A dialog open by now came once the print system went on; closing it lets the test end.
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "The dialog waited for the print system";
+            dialog->reject();
+            return;
+        }
+        user.resize({852, 1136});
+        EXPECT_EQ(user.find("drukuj/scroll")->x(), 121);
+        user.wait(platform::PrintJob::printSystemAnswersWithin);
+    });
+    user.tap("drukuj/mc_ok");
+    ASSERT_FALSE(net.letGo()) << "Print waited for the stopped print system";
+    EXPECT_EQ(user.text("alert/t_tresc"), "The report was not printed. Check the printer and try again.");
+    user.tap("alert/bt_ok");
+    EXPECT_TRUE(previewOpen());
+}
+
+TEST_F(PrintSystemFlow, PrintsToAFileAtOnceWhenThePrintSystemStopsWhileTheDialogIsOpen)
+{
+    const PdfReader file;
+    inTheDialog([&](QDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        ASSERT_TRUE(printers) << "The print dialog lacks its printers";
+        printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+        dialog.findChild<QLineEdit*>("filename")->setText(file.path());
+        printWhileStopped(dialog);
+        // One that waits for the print system is closed, so that the test ends.
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "The dialog waits for the print system";
+            dialog.reject();
+        }
+    });
+    user.tap("drukuj/mc_ok");
+    EXPECT_FALSE(previewOpen());
+    EXPECT_EQ(file.pages().size(), 1);
 }
 
 TEST_F(PrintSystemFlow, QuitsWhileAJobWaitsForASilentPrintSystem)

@@ -4,6 +4,7 @@
 #include "platform/system/system.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QPointer>
 #include <QPrintDialog>
@@ -40,6 +41,64 @@ public:
 private:
     std::optional<QueueSending> m_sending;
 };
+
+/// What a print system that did not answer in time was given: the report is not printed.
+class UnansweredPrintout final : public Printout {
+public:
+    QPageLayout pageLayout() const override { return {QPageSize(QPageSize::A4), QPageLayout::Portrait, {}}; }
+    void deliver(const QByteArray& /*pdf*/, std::function<void(bool taken)> taken) override { taken(false); }
+};
+
+/// Qt's print dialog, which sets the printer up for the chosen queue only once the print system has answered
+/// a question of its own, and is closed as cancelled when the print system stays silent. A file needs no
+/// print system.
+class PrintDialog final : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    /// The dialog was accepted, and closed as the print system did not answer.
+    bool unanswered() const { return m_unanswered; }
+
+    void accept() override
+    {
+        // Print pressed again waits for the same answer.
+        if (m_question)
+            return;
+        if (printer()->outputFormat() == QPrinter::PdfFormat) {
+            QPrintDialog::accept();
+            return;
+        }
+        // The print system may still stop before Qt asks it, which a question cannot help.
+        m_question.emplace([this](bool answered) {
+            // Qt's accept may keep the dialog open, such as for options that conflict, for another try.
+            m_question.reset();
+            if (answered) {
+                QPrintDialog::accept();
+                return;
+            }
+            m_unanswered = true;
+            reject();
+        });
+    }
+
+private:
+    std::optional<PrintSystemQuestion> m_question;
+    bool m_unanswered = false;
+};
+
+/// Whether the print system answers, while the window goes on drawing and laying out. The input waits
+/// meanwhile, as the print it came for is not on the screen yet. Null when the program quits first.
+std::optional<bool> printSystemAnswers()
+{
+    QEventLoop waiting;
+    std::optional<bool> answers;
+    const PrintSystemQuestion question([&](bool answered) {
+        answers = answered;
+        waiting.quit();
+    });
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    return answers;
+}
 
 /// An opener that the program can let go of while it runs, which goes on as it would after the program
 /// ends. Qt's own would kill it, and with it a browser that it runs.
@@ -115,16 +174,24 @@ public:
 
     std::unique_ptr<Printout> choosePrinter(const QString& jobName) override
     {
+        // Qt's printer asks the print system for its default queue as soon as it is made.
+        const std::optional<bool> answers = printSystemAnswers();
+        if (!answers)
+            return nullptr;
+        if (!*answers)
+            return std::make_unique<UnansweredPrintout>();
         auto printout = std::make_unique<DialogPrintout>();
         printout->printer.setPageSize(QPageSize(QPageSize::A4));
         printout->printer.setDocName(jobName);
-        QPrintDialog dialog(&printout->printer, &stage().window());
+        PrintDialog dialog(&printout->printer, &stage().window());
         // The report is one page. The dialog ignores the option that would take its range away.
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setMinMax(1, 1);
-        if (dialog.exec() != QDialog::Accepted)
-            return nullptr;
-        return printout;
+        if (dialog.exec() == QDialog::Accepted)
+            return printout;
+        if (dialog.unanswered())
+            return std::make_unique<UnansweredPrintout>();
+        return nullptr;
     }
 
     QString languageCode() const override

@@ -1,5 +1,8 @@
 #include "platform/system/print_queue.h"
 
+#include "platform/printing.h"
+#include "platform/services.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QPrintEngine>
@@ -313,6 +316,26 @@ void sendJob(const Cups& cups, const std::shared_ptr<QueueSending::Shared>& shar
         cancelJob(cups, destination, id);
 }
 
+/// Any answer will do, and this one is small.
+void askPrintSystem(const Cups& cups, const std::shared_ptr<QueueSending::Shared>& shared)
+{
+    const Connection http(cups);
+    if (http) {
+        http.stopWaitingWhen(shared->givenUp);
+        if (cups_dest_t* destination = cups.cupsGetNamedDest(http, nullptr, nullptr))
+            cups.cupsFreeDests(1, destination);
+    }
+    answer(shared, true);
+}
+
+/// Gives the job or the question up, and calls nothing from now on.
+void giveUp(QueueSending::Shared& shared)
+{
+    const std::scoped_lock lock(shared.answering);
+    shared.givenUp = true;
+    shared.taken = nullptr;
+}
+
 } // namespace
 
 QueueSending::QueueSending(QueueJob job, QByteArray pdf, std::function<void(bool taken)> taken)
@@ -332,9 +355,38 @@ QueueSending::QueueSending(QueueJob job, QByteArray pdf, std::function<void(bool
 
 QueueSending::~QueueSending()
 {
-    const std::scoped_lock lock(m_shared->answering);
-    m_shared->givenUp = true;
-    m_shared->taken = nullptr;
+    giveUp(*m_shared);
+}
+
+PrintSystemQuestion::PrintSystemQuestion(std::function<void(bool answered)> answered)
+    : m_shared(std::make_shared<QueueSending::Shared>())
+{
+    m_shared->taken = std::move(answered);
+    services().clock->schedule(PrintJob::printSystemAnswersWithin, [asked = std::weak_ptr(m_shared)] {
+        const auto shared = asked.lock();
+        if (!shared)
+            return;
+        // What is called is only ever touched on this thread.
+        const auto silent = std::move(shared->taken);
+        giveUp(*shared);
+        if (silent) {
+            qWarning("The print system did not answer within %d s",
+                     PrintJob::printSystemAnswersWithin / 1000);
+            silent(false);
+        }
+    });
+    const Cups* loaded = cups();
+    if (!loaded) {
+        answer(m_shared, true);
+        return;
+    }
+    // As a job's, the thread ends by itself, however long the print system takes.
+    std::thread([&cups = *loaded, shared = m_shared] { askPrintSystem(cups, shared); }).detach();
+}
+
+PrintSystemQuestion::~PrintSystemQuestion()
+{
+    giveUp(*m_shared);
 }
 
 } // namespace platform::system

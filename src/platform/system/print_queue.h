@@ -45,4 +45,22 @@ private:
     std::shared_ptr<Shared> m_shared;
 };
 
+/// A question whether the print system answers at all, asked on a thread of its own over a connection of its
+/// own. Qt's printer and print dialog ask the print system over the library's default connection, which
+/// waits for as long as the print system takes, and with it the whole window, so they are let ask only once
+/// it has answered here.
+class PrintSystemQuestion {
+public:
+    /// Calls `answered` on this thread: with true once the print system has answered, or at once when there
+    /// is none to reach, which Qt finds out at once too; with false when it has been silent for as long as a
+    /// print job may wait for it, which gives the question up.
+    explicit PrintSystemQuestion(std::function<void(bool answered)> answered);
+    PrintSystemQuestion(const PrintSystemQuestion&) = delete;
+    /// Gives the question up, and nothing is called.
+    ~PrintSystemQuestion();
+
+private:
+    std::shared_ptr<QueueSending::Shared> m_shared;
+};
+
 } // namespace platform::system

@@ -44,6 +44,8 @@ public:
     /// Stops the scheduler in its tracks, as SIGSTOP does, or lets it go on.
     void pause();
     void resume();
+    /// The scheduler's process, for a signal from another thread.
+    qint64 schedulerProcess() const { return m_scheduler ? m_scheduler->processId() : 0; }
     /// From now on the connections that the program's threads make (but not this one's) pass the first so
     /// many bytes that the program sends on each to the scheduler and hold back the rest, so that it sees a
     /// document begin and nothing more. A connection ends when the scheduler's end does.
