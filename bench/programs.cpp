@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 namespace {
 
 struct Probed {
@@ -57,8 +59,18 @@ void idle(benchmark::State& state)
 
 constexpr int starts = 15;
 
+/// The bare window and the program start in turn, so that the machine's speed drifting during the run weighs
+/// on the floor and the figure alike; fifteen starts of one and then of the other would set a slow spell
+/// against a quick one.
+[[maybe_unused]] const bool startsInTurn = [] {
+    for (int each = 0; each < starts; ++each) {
+        for (const auto& [name, program] :
+             {std::pair{"start/bare", BARE_WINDOW}, {"start/application", APPLICATION}})
+            benchmark::RegisterBenchmark(name, start, program)->UseManualTime()->Iterations(1);
+    }
+    return true;
+}();
+
 } // namespace
 
-BENCHMARK_CAPTURE(start, bare, BARE_WINDOW)->UseManualTime()->Iterations(1)->Repetitions(starts);
-BENCHMARK_CAPTURE(start, application, APPLICATION)->UseManualTime()->Iterations(1)->Repetitions(starts);
 BENCHMARK(idle)->Iterations(1)->Repetitions(1);
