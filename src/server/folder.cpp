@@ -58,10 +58,7 @@ Folder::Folder(const QString& path, Storage& storage, Lifetime lifetime,
     if (!share)
         return;
     m_share.emplace(*share);
-    for (QDirIterator each(path, QDir::Files | QDir::Hidden | QDir::System); each.hasNext();) {
-        each.next();
-        m_share->used += Storage::spaceFor(each.fileInfo().size());
-    }
+    m_share->used = Storage::spaceIn(path);
 }
 
 QString Folder::randomName(const QString& extension)

@@ -6,13 +6,9 @@
 
 namespace server {
 
-Storage::Storage(const QString& path, qint64 cap) : m_cap(cap)
+Storage::Storage(const QString& path, qint64 cap)
+    : m_cap(cap), m_used(spaceIn(path, QDirIterator::Subdirectories))
 {
-    for (QDirIterator each(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-         each.hasNext();) {
-        each.next();
-        m_used += spaceFor(each.fileInfo().size());
-    }
 }
 
 qint64 Storage::spaceFor(qint64 size)
@@ -24,6 +20,16 @@ qint64 Storage::spaceOf(const QString& path)
 {
     const QFileInfo file(path);
     return file.exists() ? spaceFor(file.size()) : 0;
+}
+
+qint64 Storage::spaceIn(const QString& folder, QDirIterator::IteratorFlags flags)
+{
+    qint64 space = 0;
+    for (QDirIterator each(folder, QDir::Files | QDir::Hidden | QDir::System, flags); each.hasNext();) {
+        each.next();
+        space += spaceFor(each.fileInfo().size());
+    }
+    return space;
 }
 
 void Storage::write(const QString& path, qint64 size, const std::function<void()>& writeFile, Share* share,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDirIterator>
 #include <QString>
 
 #include <atomic>
@@ -38,6 +39,9 @@ public:
     static qint64 spaceFor(qint64 size);
     /// What the file at the path takes; nothing when there is none.
     static qint64 spaceOf(const QString& path);
+    /// What the files in the folder take, and those in its subfolders too when it is told so.
+    static qint64 spaceIn(const QString& folder,
+                          QDirIterator::IteratorFlags flags = QDirIterator::NoIteratorFlags);
 
     /// Runs the write that makes the file at the path, new or replaced, of the given size, and counts it
     /// once it has run, in the share too if there is one. A file in whose place it is written goes once the
