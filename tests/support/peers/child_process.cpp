@@ -57,9 +57,14 @@ void ChildProcess::signal(int number) const
         ::kill(pid_t(m_process.processId()), number);
 }
 
-int ChildProcess::stop()
+int ChildProcess::stop(int againAfter)
 {
     m_process.terminate();
+    for (int waited = 0; againAfter > 0 && waited < 30'000; waited += againAfter) {
+        if (m_process.state() == QProcess::NotRunning || m_process.waitForFinished(againAfter))
+            break;
+        m_process.terminate();
+    }
     return wait();
 }
 

@@ -22,8 +22,8 @@ public:
     void signal(int number) const;
     /// Waits for the program to end by itself. Its exit code, or -1 when a signal ended it.
     int wait();
-    /// Sends SIGTERM, then waits.
-    int stop();
+    /// Sends SIGTERM, then waits. With an interval, sends it again at each, for a program that can miss one.
+    int stop(int againAfter = 0); ///< ms
     qint64 processId() const { return m_process.processId(); }
 
 private:

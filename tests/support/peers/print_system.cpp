@@ -207,7 +207,9 @@ void PrintSystem::stop()
 {
     resume();
     if (m_scheduler) {
-        EXPECT_EQ(m_scheduler->stop(), 0) << log().toStdString();
+        // A scheduler just let go on can take the signal between looking for one and waiting for its
+        // sockets, and then sleeps until its next timer, half a minute on; another signal wakes it.
+        EXPECT_EQ(m_scheduler->stop(200), 0) << log().toStdString();
         m_scheduler.reset();
     }
 }
