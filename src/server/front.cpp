@@ -184,6 +184,9 @@ struct Front::Connection {
     std::string out;
     size_t sent = 0;
     size_t held = 0; ///< What its buffers take, as counted in the front's total.
+
+    /// Its request is still coming.
+    bool coming() const { return stage == Head || stage == Body; }
 };
 
 Front::Front(int listener, Answerer answerer, std::unique_ptr<httplib::TaskQueue> workers,
@@ -240,7 +243,7 @@ void Front::run()
             watchListener(false);
             std::vector<Connection*> coming;
             for (const auto& [socket, connection] : m_connections)
-                if (connection->stage == Connection::Head || connection->stage == Connection::Body)
+                if (connection->coming())
                     coming.push_back(connection.get());
             for (Connection* connection : coming)
                 close(*connection);
@@ -277,8 +280,7 @@ Front::Connection* Front::oldestComing() const
 {
     Connection* oldest = nullptr;
     for (const auto& [socket, connection] : m_connections) {
-        const bool coming = connection->stage == Connection::Head || connection->stage == Connection::Body;
-        if (coming && (!oldest || connection->since < oldest->since))
+        if (connection->coming() && (!oldest || connection->since < oldest->since))
             oldest = connection.get();
     }
     return oldest;
@@ -286,7 +288,7 @@ Front::Connection* Front::oldestComing() const
 
 void Front::receive(Connection& connection)
 {
-    const bool gathering = connection.stage == Connection::Head || connection.stage == Connection::Body;
+    const bool gathering = connection.coming();
     if (gathering && connection.in.size() >= freeHold && m_held >= heldBudget) {
         connection.paused = true;
         return watch(connection, 0);
@@ -463,7 +465,6 @@ void Front::close(Connection& connection)
     resumeReading();
 }
 
-/// Without events the socket leaves the set: a hang-up would still be reported on every wait.
 void Front::recount(Connection& connection)
 {
     const size_t held = connection.in.capacity() + connection.out.capacity();
@@ -471,6 +472,7 @@ void Front::recount(Connection& connection)
     connection.held = held;
 }
 
+/// Without events the socket leaves the set: a hang-up would still be reported on every wait.
 void Front::watch(const Connection& connection, unsigned events)
 {
     epoll_event event{.events = events, .data = {.fd = connection.socket}};
