@@ -45,14 +45,9 @@ void Storage::write(const QString& path, qint64 size, const std::function<void()
     const qint64 grown = growth();
     refuseBeyond(grown, share);
     writeFile();
-    m_used += grown;
-    if (share)
-        share->used += grown;
-    if (!replaced.isEmpty() && !QFile::remove(replaced)) {
-        m_used += spaceOf(replaced);
-        if (share)
-            share->used += spaceOf(replaced);
-    }
+    count(grown, share);
+    if (!replaced.isEmpty() && !QFile::remove(replaced))
+        count(spaceOf(replaced), share);
 }
 
 bool Storage::remove(const QString& path, Share* share)
@@ -61,10 +56,15 @@ bool Storage::remove(const QString& path, Share* share)
     const qint64 space = spaceOf(path);
     if (!QFile::remove(path))
         return false;
-    m_used -= space;
-    if (share)
-        share->used -= space;
+    count(-space, share);
     return true;
+}
+
+void Storage::count(qint64 growth, Share* share)
+{
+    m_used += growth;
+    if (share)
+        share->used += growth;
 }
 
 void Storage::refuseBeyond(qint64 growth, const Share* share) const

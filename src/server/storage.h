@@ -57,6 +57,8 @@ public:
 
 private:
     void refuseBeyond(qint64 growth, const Share* share) const;
+    /// In the whole and in the share alike.
+    void count(qint64 growth, Share* share);
 
     qint64 m_cap;
     std::atomic<qint64> m_used = 0;
