@@ -13,11 +13,8 @@ namespace {
 /// request, not with the program. Null when the module cannot be loaded.
 modules::Network* network()
 {
-    static modules::Network* const loaded = [] {
-        const auto make = reinterpret_cast<modules::MakeNetwork>(
-            moduleFunction(modules::networkModule, modules::makeNetwork));
-        return make ? make() : nullptr;
-    }();
+    static modules::Network* const loaded =
+        madeByModule<modules::Network>(modules::networkModule, modules::makeNetwork);
     return loaded;
 }
 

@@ -9,4 +9,13 @@ namespace platform {
 /// loaded. Null when the module or the function is missing, which is logged.
 QFunctionPointer moduleFunction(const char* module, const char* function);
 
+/// What the module's function of that name, which takes nothing, makes for the caller to own. Null when the
+/// module or the function is missing.
+template <class Made>
+Made* madeByModule(const char* module, const char* function)
+{
+    const auto make = reinterpret_cast<Made* (*)()>(moduleFunction(module, function));
+    return make ? make() : nullptr;
+}
+
 } // namespace platform

@@ -28,8 +28,7 @@ public:
     virtual std::unique_ptr<CameraDevice> open(const QString& name) = 0;
 };
 
-/// The module's one function, which the program calls once.
-using MakeCameraDevices = CameraDevices* (*)();
+/// The module, and its one function, which takes nothing and makes the cameras for the program to own.
 constexpr char camerasModule[] = "vantoscope_cameras";
 constexpr char makeCameraDevices[] = "vantoscope_make_camera_devices";
 

@@ -16,8 +16,7 @@ public:
     virtual void upload(const QUrl& address, const QString& path, http::Handlers handlers) = 0;
 };
 
-/// The module's one function, which the program calls once.
-using MakeNetwork = Network* (*)();
+/// The module, and its one function, which takes nothing and makes the requests for the program to own.
 constexpr char networkModule[] = "vantoscope_network";
 constexpr char makeNetwork[] = "vantoscope_make_network";
 

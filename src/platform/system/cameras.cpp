@@ -48,10 +48,8 @@ private:
     {
         if (!m_loaded) {
             m_loaded = true;
-            const auto make = reinterpret_cast<modules::MakeCameraDevices>(
-                moduleFunction(modules::camerasModule, modules::makeCameraDevices));
-            if (make)
-                m_devices.reset(make());
+            m_devices.reset(
+                madeByModule<modules::CameraDevices>(modules::camerasModule, modules::makeCameraDevices));
         }
         return m_devices.get();
     }
