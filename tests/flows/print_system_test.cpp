@@ -153,6 +153,19 @@ protected:
         });
     }
 
+    /// Chooses the dialog's printer to a file, and that file; false, with a failure, when it lacks them.
+    static bool chooseFile(QWidget& dialog, const QString& path)
+    {
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        if (!printers) {
+            ADD_FAILURE() << "The print dialog lacks its printers";
+            return false;
+        }
+        printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+        dialog.findChild<QLineEdit*>("filename")->setText(path);
+        return true;
+    }
+
     bool previewOpen() const { return user.shows("pages"); }
 
     PrintSystem system;
@@ -332,10 +345,7 @@ TEST_F(PrintSystemFlow, PrintsTheOnePageWhateverPagesTheDialogChose)
          false},
         {"a range past the page, to a file",
          [&](QWidget& dialog) {
-             auto* printers = dialog.findChild<QComboBox*>("printers");
-             ASSERT_TRUE(printers) << "The print dialog lacks its printers";
-             printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
-             dialog.findChild<QLineEdit*>("filename")->setText(file.path());
+             ASSERT_TRUE(chooseFile(dialog, file.path()));
              pastThePage(dialog);
          },
          true},
@@ -451,10 +461,7 @@ TEST_F(PrintSystemFlow, PrintsToAFileAtOnceWhenThePrintSystemStopsWhileTheDialog
 {
     const PdfReader file;
     inTheDialog([&](QDialog& dialog) {
-        auto* printers = dialog.findChild<QComboBox*>("printers");
-        ASSERT_TRUE(printers) << "The print dialog lacks its printers";
-        printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
-        dialog.findChild<QLineEdit*>("filename")->setText(file.path());
+        ASSERT_TRUE(chooseFile(dialog, file.path()));
         printWhileStopped(dialog);
         // One that waits for the print system is closed, so that the test ends.
         if (dialog.isVisible()) {
