@@ -118,16 +118,6 @@ void waitForAll(
     }
 }
 
-qint64 residentKiB(qint64 process)
-{
-    QFile status(QString("/proc/%1/status").arg(process));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.sliced(6).trimmed().split(' ').front().toLongLong();
-    return -1;
-}
-
 TEST(Server, RefusesBadRequestsAndKeepsServing)
 {
     const RealServer server;
@@ -287,7 +277,7 @@ TEST(Server, AnswersAtOnceWhileHundredsOfClientsSendSlowly)
 {
     const RealServer server;
     const QUrl base = server.address("");
-    const qint64 residentBefore = residentKiB(server.processId());
+    const qint64 residentBefore = server.memory("VmRSS");
     const QByteArray head = getHead(base);
     // To the server they are heads and bodies that are not whole; the test above shows that dripping more of
     // them would not keep a connection longer.
@@ -306,7 +296,7 @@ TEST(Server, AnswersAtOnceWhileHundredsOfClientsSendSlowly)
     EXPECT_TRUE(fresh.received().startsWith("HTTP/1.1 200 ")) << fresh.received().data();
     EXPECT_EQ(std::ranges::count_if(slow, [](const auto& client) { return client->isClosed(); }), 0);
     // No buffer is made ahead of what comes.
-    EXPECT_LT(residentKiB(server.processId()) - residentBefore, 16 << 10);
+    EXPECT_LT(server.memory("VmRSS") - residentBefore, 16 << 10);
 
     // Past the most connections that it keeps open, the oldest of the slow make room.
     for (int i = 0; i < 300; ++i)

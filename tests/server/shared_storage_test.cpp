@@ -34,19 +34,6 @@ client::Reply keep(const RealServer& server, const QString& name, qsizetype size
                             {{"str", QString(size, '1')}, {"id_user", "ann"}, {"nazwa_pliku", name}});
 }
 
-/// A line of /proc/PID/status, such as VmRSS, in KiB.
-qint64 memoryOf(qint64 process, const QByteArray& field)
-{
-    QFile status(QString("/proc/%1/status").arg(process));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).simplified().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
 TEST(SharedStorage, EachFileCountsAsTheWholeBlocksItTakesSoTheCapAlsoBoundsHowManyThereAre)
 {
     // With 40 KiB, the key's block leaves nine.
@@ -120,7 +107,7 @@ TEST(SharedStorageOfManyFiles, AWriteBeyondTheCapIsRefusedAtOnceWhileOthersAreAn
         close(file);
     }
     RealServer server({"--data-dir", folder.path(), "--max-storage", "1M"});
-    [[maybe_unused]] const qint64 started = memoryOf(server.processId(), "VmRSS");
+    [[maybe_unused]] const qint64 started = server.memory("VmRSS");
 
     constexpr int clients = 20;
     constexpr int pdfsEach = 10;
@@ -144,8 +131,8 @@ TEST(SharedStorageOfManyFiles, AWriteBeyondTheCapIsRefusedAtOnceWhileOthersAreAn
     EXPECT_EQ(refused, clients * pdfsEach);
     EXPECT_EQ(filesBelow(folder.filePath("downloads")), files);
 #ifndef __SANITIZE_ADDRESS__ // Whose shadow and quarantine take memory of their own.
-    EXPECT_LT(memoryOf(server.processId(), "VmHWM"), 128 * 1024) << "KiB at the peak";
-    EXPECT_LT(memoryOf(server.processId(), "VmRSS") - started, 32 * 1024) << "KiB more than at the start";
+    EXPECT_LT(server.memory("VmHWM"), 128 * 1024) << "KiB at the peak";
+    EXPECT_LT(server.memory("VmRSS") - started, 32 * 1024) << "KiB more than at the start";
 #endif
 }
 

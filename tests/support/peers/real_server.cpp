@@ -1,5 +1,7 @@
 #include "support/peers/real_server.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace support {
@@ -7,6 +9,18 @@ namespace support {
 QString RealServer::program()
 {
     return SERVER_PROGRAM;
+}
+
+qint64 RealServer::memory(const QByteArray& field) const
+{
+    QFile status(QString("/proc/%1/status").arg(processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).simplified().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }
 
 RealServer::RealServer(const QStringList& arguments, const ChildProcess::Environment& variables)

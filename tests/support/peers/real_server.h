@@ -28,6 +28,8 @@ public:
     QString log() { return m_process.log(); }
     void stop() { m_process.stop(); }
     qint64 processId() const { return m_process.processId(); }
+    /// A line of its /proc/PID/status, such as VmRSS or VmHWM, in KiB; -1 when there is none.
+    qint64 memory(const QByteArray& field) const;
 
 private:
     QTemporaryDir m_folder;
