@@ -143,6 +143,16 @@ void expectAlert(AppDriver& user, const QString& text)
     user.tap("alert/bt_ok");
 }
 
+/// Types the windows editor's second row as the largest opening twice over, which would take the openings'
+/// total past the largest: the editor refuses the quantity.
+void typeSecondOpeningPastTheTotal(AppDriver& user)
+{
+    user.fill("window_item#1/ti_width", "99999");
+    user.fill("window_item#1/ti_height", "99999");
+    user.fill("window_item#1/ti_ilosc", "2");
+    expectAlert(user, lang.txt[65]);
+}
+
 /// A wall of the largest typed area, whose openings the windows editor stops at the largest total: the
 /// second row's quantity would take it past, and the row keeps the quantity it had.
 void enterOpeningsPastTheTotal(AppDriver& user)
@@ -154,10 +164,7 @@ void enterOpeningsPastTheTotal(AppDriver& user)
     user.fill("ti_height", "99999");
     user.fill("ti_ilosc", "999");
     user.tap("bt_dodaj");
-    user.fill("window_item#1/ti_width", "99999");
-    user.fill("window_item#1/ti_height", "99999");
-    user.fill("window_item#1/ti_ilosc", "2");
-    expectAlert(user, lang.txt[65]);
+    typeSecondOpeningPastTheTotal(user);
     EXPECT_EQ(AppDriver::text("window_item#1/ti_ilosc"), "1");
     EXPECT_EQ(AppDriver::text("txt_total"), lang.txt[61] + ": 999980000.1 m²");
     user.tap("windows/bt_ok");
@@ -265,10 +272,7 @@ TEST(LargestValues, KeepEveryFigureFiniteAndInPlainDecimals)
              openWalls(R"({"typ": 3, "powierzchnia": 999999999, "powierzchnia_calc": 999999999,
                  "windows_arr": [{"ilosc": 999, "szerokosc": 99999, "wysokosc": 99999}, {}]})");
              user.tap("bt_define_windows");
-             user.fill("window_item#1/ti_width", "99999");
-             user.fill("window_item#1/ti_height", "99999");
-             user.fill("window_item#1/ti_ilosc", "2");
-             expectAlert(user, lang.txt[65]);
+             typeSecondOpeningPastTheTotal(user);
              user.tap("windows/bt_ok");
              user.tap("sciana_item/bt_ok");
          },
