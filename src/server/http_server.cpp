@@ -156,6 +156,7 @@ void send(const Answer& answer, httplib::Response& response)
 class HttpServer::Library : public httplib::Server {
 public:
     socket_t listener() const { return svr_sock_; }
+    void setListener(socket_t socket) { svr_sock_ = socket; }
 
     std::string answer(const Front::Request& request)
     {
@@ -173,7 +174,7 @@ public:
 };
 
 HttpServer::HttpServer(const QString& host, int port, const QString& basePath, const Scripts& scripts,
-                       const QStringList& otherNames)
+                       const QStringList& otherNames, int handedListener)
     : m_http(std::make_unique<Library>())
 {
     m_base.setScheme("http");
@@ -187,7 +188,10 @@ HttpServer::HttpServer(const QString& host, int port, const QString& basePath, c
     m_http->set_payload_max_length(largestBody);
     m_http->set_default_headers(everyAnswersHeaders);
     route();
-    bind();
+    if (handedListener >= 0)
+        adopt(handedListener);
+    else
+        bind();
     nameOwnNames(otherNames);
 
     const int listener = m_http->listener();
@@ -240,6 +244,21 @@ void HttpServer::bind()
         throw std::runtime_error("cannot listen on " + m_base.authority().toStdString() + ": " + reason);
     }
     m_base.setPort(port);
+}
+
+void HttpServer::adopt(int listener)
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    char host[NI_MAXHOST];
+    char port[NI_MAXSERV];
+    if (getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) < 0 ||
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof host, port, sizeof port,
+                    NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+        throw std::runtime_error("the socket handed to the server has no address");
+    m_http->setListener(listener);
+    m_base.setHost(QString::fromLatin1(host));
+    m_base.setPort(QByteArray(port).toInt());
 }
 
 void HttpServer::nameOwnNames(const QStringList& otherNames)

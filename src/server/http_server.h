@@ -27,8 +27,10 @@ public:
 
     /// Throws std::runtime_error when it cannot listen there. Requests must name the server as the listen
     /// address does, as localhost on loopback, or by one of the other names, which are in lower case.
+    /// A listening socket that the system hands over is served in place of host and port, whose address
+    /// then names the server; the server closes it.
     HttpServer(const QString& host, int port, const QString& basePath, const Scripts& scripts,
-               const QStringList& otherNames = {});
+               const QStringList& otherNames = {}, int handedListener = -1);
     /// Lets the requests under way finish.
     ~HttpServer();
 
@@ -40,6 +42,8 @@ private:
 
     void route();
     void bind();
+    /// Takes the address of a socket that is listening already.
+    void adopt(int listener);
     /// Tells whether the request is dealt with before its body is read.
     bool screen(const httplib::Request& request, httplib::Response& response) const;
     void serve(const httplib::Request& request, httplib::Response& response,

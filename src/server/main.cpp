@@ -11,8 +11,10 @@
 #include <QCoreApplication>
 
 #include <sys/stat.h>
+#include <systemd/sd-daemon.h>
 
 #include <csignal>
+#include <cstring>
 
 namespace server {
 
@@ -41,6 +43,25 @@ void ignoreWriteSignals()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+/// The listening socket that the system holds for the server from boot (its socket unit), so that no other
+/// account can take the port while the server is stopped or restarting; -1 when none was handed over, as
+/// for a server started by hand.
+int handedListener()
+{
+    const int count = sd_listen_fds(true);
+    if (count < 0)
+        throw std::runtime_error(std::string("cannot take the sockets handed to the server: ") +
+                                 std::strerror(-count));
+    if (count == 0)
+        return -1;
+    if (count > 1)
+        throw std::runtime_error("the server takes one listening socket, and was handed " +
+                                 std::to_string(count));
+    if (sd_is_socket_inet(SD_LISTEN_FDS_START, AF_UNSPEC, SOCK_STREAM, 1, 0) <= 0)
+        throw std::runtime_error("the socket handed to the server is no listening TCP socket");
+    return SD_LISTEN_FDS_START;
+}
+
 void serve(const Options& options)
 {
     ignoreWriteSignals();
@@ -63,7 +84,7 @@ void serve(const Options& options)
 
     const HttpServer http(options.host, options.port, QUrl(VANTOSCOPE_SERVER_URL).path(),
                           {{"dysk.php", &store}, {"pdf_gen/index.php", &mailer}, {"pdf.php", &receiver}},
-                          options.hostNames);
+                          options.hostNames, handedListener());
     // Whoever started the server waits for this line.
     std::printf("Listening at %s\n", http.baseAddress().toEncoded().constData());
     std::fflush(stdout);

@@ -2,6 +2,7 @@
 #include "support/peers/real_server.h"
 
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -305,6 +306,32 @@ TEST(Server, AnswersAtOnceWhileHundredsOfClientsSendSlowly)
     later.send(head);
     waitForAll({&later}, std::chrono::seconds(5));
     EXPECT_TRUE(later.received().startsWith("HTTP/1.1 200 ")) << later.received().data();
+}
+
+TEST(Server, ServesTheListeningSocketThatItIsHandedInPlaceOfItsOwn)
+{
+    // As the system's socket unit hands it over: open before the server starts, as descriptor 3.
+    const QString handOver = R"(
+import os, socket, sys
+listener = socket.socket()
+listener.bind(("127.0.0.1", 0))
+listener.listen()
+if listener.fileno() != 3:
+    os.dup2(listener.fileno(), 3)
+os.set_inheritable(3, True)
+os.environ.update(LISTEN_FDS="1", LISTEN_PID=str(os.getpid()))
+os.execv(sys.argv[1], sys.argv[1:])
+)";
+    const QTemporaryDir folder;
+    ChildProcess server("python3", {"-c", handOver, RealServer::program(), "--listen", "127.0.0.1:1",
+                                    "--data-dir", folder.path(), "--smtp", "smtp://127.0.0.1:1"});
+    const QUrl base(server.readLine().section(' ', -1));
+    ASSERT_NE(base.port(), 1);
+    // Its names are the handed socket's address.
+    const QUrl missing = base.resolved(QUrl("nothing-here"));
+    EXPECT_THAT(statusFor(missing, base.authority().toLatin1()).toStdString(), HasSubstr(" 404 "));
+    EXPECT_THAT(statusFor(missing, "127.0.0.1:1").toStdString(), HasSubstr(" 421 "));
+    EXPECT_EQ(server.stop(), 0) << server.log().toStdString();
 }
 
 TEST(Server, SaysWhyItCannotStart)
