@@ -176,10 +176,12 @@ Answer ProjectStore::download(Kind kind, const Fields& query) const
 
     const auto* type =
         findType(int(kind), [&](const FileType& each) { return name.endsWith(each.extension); });
-    const auto content = type ? m_downloads.read(name) : std::nullopt;
-    if (!content)
+    auto file = type ? m_downloads.open(name) : nullptr;
+    if (!file)
         throw Refusal(NotFound, "there is no such file, or it has expired");
-    return attachment(*content, *type);
+    Answer answer = attachment({}, *type);
+    answer.file = std::move(file);
+    return answer;
 }
 
 /// A kept project is one file, so the names of its companions, `plik_qrk` and `plik_txt`, go unread.
