@@ -9,6 +9,9 @@
 #include <QStringDecoder>
 #include <QXmlStreamWriter>
 
+#include <map>
+#include <numeric>
+
 namespace server {
 
 namespace {
@@ -98,6 +101,59 @@ std::optional<QString> utf8Of(const QByteArray& bytes)
     if (text.toUtf8() != bytes)
         return {};
     return text;
+}
+
+/// Appends the text as a JSON string, in UTF-8.
+void appendJsonString(QByteArray& json, QStringView text)
+{
+    // Converted in pieces, so that a long text is not held a further time whole.
+    constexpr qsizetype piece = 64 << 10;
+    json += '"';
+    for (qsizetype at = 0; at < text.size();) {
+        const char16_t c = text[at].unicode();
+        if (c >= 0x80) {
+            qsizetype end = at;
+            while (end < text.size() && end - at < piece && text[end].unicode() >= 0x80)
+                ++end;
+            if (end < text.size() && text[end - 1].isHighSurrogate())
+                ++end;
+            json += text.sliced(at, end - at).toUtf8();
+            at = end;
+            continue;
+        }
+        static constexpr std::pair<char16_t, const char*> escapes[] = {
+            {u'"', "\\\""}, {u'\\', "\\\\"}, {u'\b', "\\b"}, {u'\f', "\\f"},
+            {u'\n', "\\n"}, {u'\r', "\\r"},  {u'\t', "\\t"}};
+        const auto* escape = std::ranges::find(escapes, c, &std::pair<char16_t, const char*>::first);
+        if (escape != std::end(escapes))
+            json += escape->second;
+        else if (c < 0x20)
+            json += "\\u" + QByteArray::number(c, 16).rightJustified(4, '0');
+        else
+            json += char(c);
+        ++at;
+    }
+    json += '"';
+}
+
+/// A record of texts as QJsonDocument writes it, but straight from the texts: the document would hold a
+/// project of 16 MiB twice more, once of them as UTF-16, on top of the request's own copies.
+QByteArray jsonObject(const std::map<QString, QString>& fields)
+{
+    QByteArray json;
+    json.reserve(
+        std::accumulate(fields.begin(), fields.end(), qsizetype(16), [](qsizetype size, const auto& field) {
+            return size + field.first.size() + field.second.size() + 16;
+        }));
+    json += "{\n";
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+        json += field == fields.begin() ? "    " : ",\n    ";
+        appendJsonString(json, field->first);
+        json += ": ";
+        appendJsonString(json, field->second);
+    }
+    json += "\n}\n";
+    return json;
 }
 
 } // namespace
@@ -199,10 +255,10 @@ QString ProjectStore::keep(const Fields& form, const QString& text) const
     if (sentName.isEmpty())
         sentName = Folder::randomName("mvx").toLatin1();
     QString name = textOf(sentName);
-    QJsonObject record{{"nazwa_pliku", name}, {"str", text}};
-    for (const char* field : {"str_pdf", "cena_koncowa"})
-        record[field] = form.text(field);
-    m_projects.write(keptFile(user, sentName), QJsonDocument(record).toJson());
+    m_projects.write(keptFile(user, sentName), jsonObject({{"cena_koncowa", form.text("cena_koncowa")},
+                                                           {"nazwa_pliku", name},
+                                                           {"str", text},
+                                                           {"str_pdf", form.text("str_pdf")}}));
     return name;
 }
 

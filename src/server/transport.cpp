@@ -19,6 +19,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/status.hpp>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -208,7 +209,7 @@ private:
     void sent(const Handle& connection);
     void close(const Handle& connection);
     bool take(size_t bytes);
-    int retryAfter(size_t reservation);
+    int retryAfter();
     void stop();
 
     const Responder& m_responder;
@@ -219,6 +220,7 @@ private:
     std::list<Handle> m_connections;
     std::deque<Handle> m_waitingLarge; ///< Large requests come whole, for their turn.
     int m_largeAtWork = 0;
+    double m_largeTime = 0.5;      ///< Seconds that a large request has taken to answer, of late.
     size_t m_used = 0;             ///< Of the budget.
     bool m_waitingForRoom = false; ///< At the limit, with none to make room.
     bool m_stopping = false;
@@ -467,7 +469,7 @@ bool Transport::Loop::admit(const Handle& connection)
     const size_t need = size_t(length.value_or(0)) + (coded ? largestBody : 0);
     if (need > m_limits.smallBody) {
         if (!take(need)) {
-            refuse(connection, 503, "the server is busy: try again later", retryAfter(need));
+            refuse(connection, 503, "the server is busy: try again later", retryAfter());
             return false;
         }
         connection->reserved = need;
@@ -492,7 +494,7 @@ bool Transport::Loop::hasRoom(const Handle& connection)
     // A chunked body is given its room as it grows.
     const size_t more = held - connection->reserved;
     if (!take(more)) {
-        refuse(connection, 503, "the server is busy: try again later", retryAfter(held));
+        refuse(connection, 503, "the server is busy: try again later", retryAfter());
         return false;
     }
     connection->reserved += more;
@@ -523,19 +525,24 @@ void Transport::Loop::workOnLarge()
 void Transport::Loop::work(const Handle& connection, bool large)
 {
     ++m_busyWorkers;
-    asio::post(m_workers, [this, connection, large, body = std::exchange(connection->request, {})]() mutable {
-        Answer answer = m_responder.answer(connection->head, body);
-        body = {};
-        asio::post(m_io, [this, connection, large, answer = std::move(answer)] {
-            if (large) {
-                --m_largeAtWork;
-                workOnLarge();
-            }
-            if (!connection->closed)
-                send(connection, answer);
+    const auto start = Clock::now();
+    asio::post(
+        m_workers, [this, connection, large, start, body = std::exchange(connection->request, {})]() mutable {
+            Answer answer = m_responder.answer(connection->head, body);
+            body = {};
+            asio::post(m_io, [this, connection, large, start, answer = std::move(answer)] {
+                if (large) {
+                    --m_largeAtWork;
+                    constexpr double weight = 0.2;
+                    m_largeTime +=
+                        weight * (std::chrono::duration<double>(Clock::now() - start).count() - m_largeTime);
+                    workOnLarge();
+                }
+                if (!connection->closed)
+                    send(connection, answer);
+            });
+            --m_busyWorkers;
         });
-        --m_busyWorkers;
-    });
 }
 
 void Transport::Loop::refuse(const Handle& connection, int status, const QByteArray& reason, int retryAfter)
@@ -667,15 +674,18 @@ bool Transport::Loop::take(size_t bytes)
     return true;
 }
 
-/// Those refused together are told to come back a second apart for each budget's worth of them, so that
-/// they do not all come back at once to be refused again.
-int Transport::Loop::retryAfter(size_t reservation)
+/// A refused client is told to come back when the large requests ahead of it, among them those refused
+/// just before it, would be answered at the pace of late, so that those refused together do not all come
+/// back at once to be refused again.
+int Transport::Loop::retryAfter()
 {
     const auto now = Clock::now();
     if (now >= m_refusalsEnd)
         m_refusedLately = 0;
-    const size_t fit = std::max<size_t>(1, m_limits.budget / std::max<size_t>(1, reservation));
-    const int wait = 1 + int(size_t(m_refusedLately++) / fit);
+    const auto holding =
+        std::ranges::count_if(m_connections, [](const Handle& each) { return each->reserved > 0; });
+    const double ahead = double(holding + m_refusedLately++ + 1);
+    const int wait = std::max(1, int(std::ceil(ahead * m_largeTime / largeAtWork)));
     m_refusalsEnd = std::max(m_refusalsEnd, now + seconds(wait));
     return wait;
 }
