@@ -313,7 +313,8 @@ void Transport::Loop::accepted(const beast::error_code& error, tcp::socket socke
         if (const Handle victim = leastProgressed())
             close(victim);
     beast::error_code ignored;
-    socket.native_non_blocking(true, ignored);
+    // Reads and the sending of files go on only as far as the socket takes them without waiting.
+    socket.non_blocking(true, ignored);
     const auto connection = std::make_shared<Connection>(std::move(socket), m_io);
     connection->place = m_connections.insert(m_connections.end(), connection);
     expireAt(connection, connection->since + headTime);

@@ -169,8 +169,8 @@ async def hogs(server):
         _, writer = await asyncio.open_connection(HOST, server.port)
         writer.write(head + pdf(11 * MIB))
         writers.append(writer)
-    await asyncio.gather(*(asyncio.wait_for(w.drain(), 30) for w in writers), return_exceptions=True)
-    await asyncio.sleep(0.5)
+    # As much as the server takes of them in a few seconds; a server that stops reading takes less.
+    await asyncio.gather(*(asyncio.wait_for(w.drain(), 3) for w in writers), return_exceptions=True)
     honest = await exchange(server, server.post("pdf.php?method=inline&name=a.pdf", pdf(200 << 10),
                                                 "application/pdf"))
     for writer in writers:
@@ -293,8 +293,10 @@ async def chunk_line(server):
         try:
             _, writer = await asyncio.open_connection(HOST, server.port)
             writer.write(head)
-            for _ in range(30):
-                writer.write(b"0" * MIB)
+            # In the pieces in which a slow client sends.
+            piece = b"0" * (16 << 10)
+            for _ in range(30 * MIB // len(piece)):
+                writer.write(piece)
                 await writer.drain()
             writer.close()
         except OSError:
