@@ -163,6 +163,16 @@ TEST(ProjectJson, EveryNumberIsWrittenInPlainDecimals)
     EXPECT_EQ(readProject(writeProject(project)).value().dane_arr->at(0), walls.at(0));
 }
 
+TEST(ProjectJson, AnExpressionReadsBackAsItWasWritten)
+{
+    // Qt's JSON reader drops a U+FEFF with which a text begins.
+    for (const QString expression : {"\uFEFF2*3", "\uFEFF\uFEFF", "2*3\uFEFF", "\"façade\"\n\\ \u2028 🏠"}) {
+        const lista_scian walls{{.wyrazenie_str = expression}};
+        const auto read = readProject(writeProject({.dane_arr = std::make_shared<lista_scian>(walls)}));
+        EXPECT_EQ(read.value().dane_arr->at(0).wyrazenie_str, expression) << expression.toStdString();
+    }
+}
+
 TEST(ProjectJson, WhatIsNoProjectIsRefused)
 {
     const auto withWalls = [](const QString& walls) { return QString(R"({"dane_arr": [)" + walls + "]}"); };
