@@ -111,6 +111,20 @@ ProjectStore::ProjectStore(const Folder& downloads, const Folder& projects, cons
     fileEarlierProjects();
 }
 
+bool ProjectStore::keptUnderAKey(const QString& folder)
+{
+    for (QDirIterator each(folder, QDir::Files); each.hasNext();) {
+        each.next();
+        if (!Folder::isOurs(each.fileName()))
+            continue;
+        QFile file(each.filePath());
+        if (!file.open(QIODevice::ReadOnly) ||
+            !QJsonDocument::fromJson(file.readAll()).object().contains("id_user"))
+            return true;
+    }
+    return false;
+}
+
 Answer ProjectStore::answer(const Request& request) const
 {
     const QString action = request.query.text("a");

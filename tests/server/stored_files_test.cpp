@@ -291,6 +291,50 @@ TEST(StoredFilesKey, AnythingButAFileIsRefusedAtOnceAsDamaged)
     }
 }
 
+TEST(StoredFilesKey, AKeptProjectIsFoundUnderItsOwnKeyAloneAndALostKeyStopsTheStartUntilItIsBack)
+{
+    const QTemporaryDir folder;
+    const QString key = folder.filePath("project.key");
+    const auto load = [&](const RealServer& server) {
+        return client::postForm(server.address("dysk.php?a=wgraj_zawartosc_pliku&typ_danych=11"),
+                                {{"id_user", "ann"}, {"nazwa_pliku", "house"}});
+    };
+    const auto start = [&] {
+        ChildProcess server(RealServer::program(), {"--listen", "127.0.0.1:0", "--data-dir", folder.path()});
+        EXPECT_EQ(server.wait(), 1);
+        return server.log().toStdString();
+    };
+    QByteArray kept;
+    {
+        const RealServer server({"--data-dir", folder.path()});
+        client::postForm(server.address("dysk.php?a=zapisz&typ_danych=11"),
+                         {{"str", "1"}, {"id_user", "ann"}, {"nazwa_pliku", "house"}});
+        QFile file(key);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        kept = file.readAll();
+    }
+    const auto putKey = [&](const QByteArray& bytes) {
+        QFile file(key);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    };
+    putKey(QByteArray(32, 'k'));
+    EXPECT_EQ(load(RealServer({"--data-dir", folder.path()})).status, 404);
+
+    ASSERT_TRUE(QFile::remove(key));
+    EXPECT_THAT(start(),
+                testing::HasSubstr("project.key is missing, and projects were kept under it: restore it "
+                                   "from a backup, or move the data folder's projects/ away"));
+    EXPECT_FALSE(QFile::exists(key));
+    putKey(kept);
+    EXPECT_EQ(element(load(RealServer({"--data-dir", folder.path()})), "str"), "1");
+
+    // Without the projects, a new key is made.
+    ASSERT_TRUE(QFile::remove(key) && QDir(folder.filePath("projects")).removeRecursively());
+    EXPECT_EQ(load(RealServer({"--data-dir", folder.path()})).status, 404);
+    EXPECT_TRUE(QFile::exists(key));
+}
+
 TEST(StoredFilesOfAnEarlierVersion, KeptProjectsMoveUnderTheirKeyedNamesEvenAtTheCapAndTheRestStay)
 {
     const QTemporaryDir folder;
@@ -430,6 +474,55 @@ TEST(StoredFilesUnderACap, AWriteBeyondItIsRefusedEvenAfterARestartUntilExpiredF
     EXPECT_EQ(save().status, 200);
     EXPECT_EQ(kept().size(), 2);
     EXPECT_EQ(save().status, 507);
+}
+
+TEST(StoredFilesUnderACap, ADownloadWhoseTimeIsSetBackGoesAtTheNextSweepAndFreesItsRoom)
+{
+    // With the key's block, two texts fit in 12 KiB, and a third does not.
+    const RealServer server({"--max-storage", "12K"});
+    const auto save = [&] {
+        return client::postForm(server.address("dysk.php?a=zapisz&typ_danych=1"), {{"str", "1"}});
+    };
+    EXPECT_EQ(save().status, 200);
+    EXPECT_EQ(save().status, 200);
+    EXPECT_EQ(save().status, 507);
+    const QStringList saved = filesBelow(server.dataDir() + "/downloads");
+    ASSERT_EQ(saved.size(), 2);
+    QFile file(saved[0]);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * 25), QFile::FileModificationTime);
+
+    // As a minute's wait would.
+    kill(pid_t(server.processId()), SIGUSR1);
+    QDeadlineTimer deadline(10'000);
+    while (QFile::exists(saved[0]) && !deadline.hasExpired())
+        QThread::msleep(10);
+    EXPECT_FALSE(QFile::exists(saved[0]));
+    EXPECT_TRUE(QFile::exists(saved[1]));
+    EXPECT_EQ(save().status, 200);
+}
+
+TEST(StoredFilesOnAFullDisk, AWriteIsRefusedWithTheReasonAndTheServerGoesOnOnceThereIsRoom)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    RealServer server({"--data-dir", disk.path()});
+    const auto saveTo = [&](int kind) {
+        return client::postForm(server.address(QString("dysk.php?a=zapisz&typ_danych=%1").arg(kind)),
+                                {{"str", QString(8000, '1')}, {"id_user", "ann"}, {"nazwa_pliku", "house"}});
+    };
+    disk.fill();
+    for (const client::Reply& refused :
+         {saveTo(1), saveTo(11),
+          client::send("POST", server.address("pdf.php?method=inline&name=generated.pdf"), "%PDF-1.4",
+                       {{"Content-Type", "application/pdf"}})}) {
+        EXPECT_EQ(refused.status, 507);
+        EXPECT_EQ(refused.body, "the server's disk is full\n");
+    }
+    EXPECT_EQ(server.log().count("507 "), 3);
+    disk.empty();
+    EXPECT_EQ(saveTo(1).status, 200);
+    EXPECT_EQ(saveTo(11).status, 200);
 }
 
 /// While it lives, no file that a program started by this process writes may grow beyond the size. A program
