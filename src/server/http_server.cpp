@@ -332,8 +332,9 @@ void HttpServer::serve(const httplib::Request& source, httplib::Response& respon
             readBody(source, *body, request);
             checkOrigin(source);
         }
-        for (const auto& [name, value] : source.params)
-            request.query.set(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        // As sent, for the decoding of every form; the library's own differs from it.
+        if (const size_t query = source.target.find('?'); query != std::string::npos)
+            request.query = Fields(QByteArray::fromStdString(source.target.substr(query + 1)));
         send(m_scripts.at(source.path)->answer(request), response);
     } catch (const Refusal& refusal) {
         refuse(source, response, refusal.status, refusal.what());
