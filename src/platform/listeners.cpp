@@ -56,29 +56,33 @@ std::vector<Address> addressesOf(const QString& host)
     return {};
 }
 
-/// The local addresses of the listening sockets that would take a connection to the address: the address
-/// itself, or any address. An IPv6 socket on any address takes IPv4 connections too, unless it is set to
-/// IPv6 alone, which the tables do not tell, so it always counts. Nothing when the address is not loopback.
-/// A connection to the unspecified address goes to loopback.
-std::optional<std::vector<Address>> acceptingFor(Address target)
+/// Where the kernel looks for the listening socket that takes a connection to an address: among those on the
+/// address itself, and only where there are none, among those on any address. An IPv6 socket on any address
+/// takes IPv4 connections too, unless it is set to IPv6 alone, which the tables do not tell, so it counts.
+struct Candidates {
+    std::vector<Address> own;
+    std::vector<Address> any;
+};
+
+/// Nothing when the address is not loopback. A connection to the unspecified address goes to loopback.
+std::optional<Candidates> candidatesFor(Address target)
 {
     if (isMappedIPv4(target)) {
         if (target == anyIPv4)
             target = loopbackIPv4;
         if (target[12] != 127)
             return {};
-        return std::vector{target, anyIPv4, anyIPv6};
+        return Candidates{{target}, {anyIPv4, anyIPv6}};
     }
     if (target == anyIPv6)
         target = loopbackIPv6;
     if (target != loopbackIPv6)
         return {};
-    return std::vector{target, anyIPv6};
+    return Candidates{{target}, {anyIPv6}};
 }
 
 struct ListeningSocket {
     Address address;
-    int port = 0;
     uid_t owner = 0;
 };
 
@@ -100,9 +104,9 @@ std::optional<Address> readAddress(QByteArrayView hex)
     return address;
 }
 
-/// The listening sockets of this network, IPv4's and IPv6's. A table that cannot be read, as IPv6's where the
-/// kernel has no IPv6, holds none.
-std::vector<ListeningSocket> listeningSockets()
+/// The listening sockets on the port in this network, IPv4's and IPv6's. A table that cannot be read, as
+/// IPv6's where the kernel has no IPv6, holds none.
+std::vector<ListeningSocket> listeningSockets(int port)
 {
     std::vector<ListeningSocket> sockets;
     for (const char* path : {"/proc/net/tcp", "/proc/net/tcp6"}) {
@@ -120,10 +124,10 @@ std::vector<ListeningSocket> listeningSockets()
                 continue;
             const QByteArrayList local = fields[1].split(':');
             const std::optional<Address> address = local.size() == 2 ? readAddress(local[0]) : std::nullopt;
-            const int port = local.value(1).toInt(&portRead, 16);
+            const bool onPort = local.value(1).toInt(&portRead, 16) == port;
             const uid_t owner = fields[7].toUInt(&ownerRead);
-            if (address && portRead && ownerRead)
-                sockets.push_back({*address, port, owner});
+            if (address && portRead && onPort && ownerRead)
+                sockets.push_back({*address, owner});
         }
     }
     return sockets;
@@ -144,31 +148,47 @@ bool trusted(uid_t owner, uid_t overflow)
     return owner != overflow && (owner == 0 || owner == getuid());
 }
 
+/// The owners of the sockets of which the kernel may hand a connection to any one: several may share a port.
+std::vector<uid_t> takers(const Candidates& candidates, const std::vector<ListeningSocket>& sockets)
+{
+    for (const auto* addresses : {&candidates.own, &candidates.any}) {
+        std::vector<uid_t> owners;
+        for (const ListeningSocket& socket : sockets) {
+            if (std::find(addresses->begin(), addresses->end(), socket.address) != addresses->end())
+                owners.push_back(socket.owner);
+        }
+        if (!owners.empty())
+            return owners;
+    }
+    return {};
+}
+
 } // namespace
 
 Listener listenerAt(const QUrl& address)
 {
-    std::vector<Address> accepting;
-    for (const Address& target : addressesOf(address.host())) {
-        const auto more = acceptingFor(target);
+    const std::vector<Address> targets = addressesOf(address.host());
+    std::vector<Candidates> candidates;
+    for (const Address& target : targets) {
+        const auto more = candidatesFor(target);
         if (!more)
             return Listener::Remote;
-        accepting.insert(accepting.end(), more->begin(), more->end());
+        candidates.push_back(*more);
     }
-    if (accepting.empty())
+    if (candidates.empty())
         return Listener::Remote;
 
     const int port = address.port(address.scheme() == "https" ? defaultHttpsPort : defaultHttpPort);
+    const std::vector<ListeningSocket> sockets = listeningSockets(port);
     const uid_t overflow = overflowUid();
     bool heard = false;
-    for (const ListeningSocket& socket : listeningSockets()) {
-        if (socket.port != port ||
-            std::find(accepting.begin(), accepting.end(), socket.address) == accepting.end())
-            continue;
-        // Every one counts, as the kernel may hand a connection to any of those that share a port.
-        if (!trusted(socket.owner, overflow))
-            return Listener::Stranger;
-        heard = true;
+    // A connection to "localhost" may be made to either of its addresses, so each counts.
+    for (const Candidates& each : candidates) {
+        for (const uid_t owner : takers(each, sockets)) {
+            if (!trusted(owner, overflow))
+                return Listener::Stranger;
+            heard = true;
+        }
     }
     return heard ? Listener::Trusted : Listener::Nobody;
 }

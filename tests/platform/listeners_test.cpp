@@ -4,6 +4,8 @@
 #include "support/peers/http_peer.h"
 #include "support/peers/own_network.h"
 
+#include <QTcpServer>
+
 namespace platform {
 
 void PrintTo(Listener listener, std::ostream* out)
@@ -51,6 +53,17 @@ TEST(ListeningSockets, AreThoseThatWouldTakeTheConnectionAsTheKernelNamesTheirOw
         StrangerPeer stranger("::", 8734);
         EXPECT_EQ(at("http://127.0.0.1:8734/"), Stranger);
         EXPECT_EQ(at("http://[::1]:8734/"), Stranger);
+    }
+    {
+        // The kernel hands a connection to a socket on the address itself before one on any address.
+        StrangerPeer stranger("::", 8734, StrangerPeer::Stack::IPv6Only);
+        QTcpServer own;
+        ASSERT_TRUE(own.listen(QHostAddress::LocalHost, 8734));
+        EXPECT_EQ(at("http://127.0.0.1:8734/"), Trusted);
+        EXPECT_EQ(at("http://[::1]:8734/"), Stranger);
+        EXPECT_EQ(at("http://localhost:8734/"), Stranger);
+        own.close();
+        EXPECT_EQ(at("http://127.0.0.1:8734/"), Stranger);
     }
     const HttpPeer own;
     EXPECT_EQ(at(own.baseAddress()), Trusted);

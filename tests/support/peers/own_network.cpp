@@ -42,10 +42,10 @@ QString enter()
 
 constexpr auto strangerScript = R"(
 import socket, sys
-host, port = sys.argv[1], int(sys.argv[2])
+host, port, stack = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 ipv6 = ":" in host
 listener = socket.create_server((host, port), family=socket.AF_INET6 if ipv6 else socket.AF_INET,
-                                dualstack_ipv6=host == "::")
+                                dualstack_ipv6=host == "::" and stack == "dual")
 print("listening", flush=True)
 while True:
     connection, _ = listener.accept()
@@ -67,10 +67,10 @@ OwnNetwork::OwnNetwork()
     m_failure = failure;
 }
 
-StrangerPeer::StrangerPeer(const QString& host, int port)
-    : m_process("setpriv",
-                {"--reuid", QString::number(uid), "--regid", QString::number(uid), "--clear-groups",
-                 "/usr/bin/python3", "-c", strangerScript, host, QString::number(port)})
+StrangerPeer::StrangerPeer(const QString& host, int port, Stack stack)
+    : m_process("setpriv", {"--reuid", QString::number(uid), "--regid", QString::number(uid),
+                            "--clear-groups", "/usr/bin/python3", "-c", strangerScript, host,
+                            QString::number(port), stack == Stack::Dual ? "dual" : "ipv6"})
 {
     m_process.readLine();
 }

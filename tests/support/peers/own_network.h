@@ -24,13 +24,15 @@ private:
 };
 
 /// A program of another account, which no name stands for, listening at an address of loopback, or at any
-/// with "::", which takes IPv4 connections too. It reads whatever comes and answers each connection with
-/// a 200 and "0", as if it were our server. Starting it takes root.
+/// with "::", which takes IPv4 connections too unless it is IPv6's alone. It reads whatever comes and
+/// answers each connection with a 200 and "0", as if it were our server. Starting it takes root.
 class StrangerPeer {
 public:
     static constexpr uid_t uid = 4321;
 
-    StrangerPeer(const QString& host, int port);
+    enum class Stack { Dual, IPv6Only };
+
+    StrangerPeer(const QString& host, int port, Stack stack = Stack::Dual);
 
     /// The bytes that have come so far, in all.
     qint64 received();
