@@ -19,11 +19,14 @@ modules::Network* network()
     return loaded;
 }
 
-/// A request that cannot be sent fails as one that found no server would: after the call.
+/// A request that cannot be sent fails as one that found no server would: after the call, with its handlers
+/// held until then, as a request on its way holds them.
 void failLater(Handlers& handlers)
 {
-    if (handlers.failed)
-        QTimer::singleShot(0, std::move(handlers.failed));
+    QTimer::singleShot(0, [handlers = std::move(handlers)] {
+        if (handlers.failed)
+            handlers.failed();
+    });
 }
 
 /// Tells whether the request may go, and answers it after the call where it may not. The kernel's tables are
