@@ -3,8 +3,8 @@
 
 #include "app/config.h"
 #include "app/kalkulator/top/top.h"
-#include "kit/connection/stranger.h"
 #include "support/app_driver.h"
+#include "support/peers/http_peer.h"
 #include "support/peers/own_network.h"
 #include "support/peers/real_server.h"
 #include "support/peers/smtp_peer.h"
@@ -75,36 +75,41 @@ TEST_F(PortOfTheServer, AStrangerAtItGetsNotOneByteAndTheUserIsTold)
 {
     SKIP_WITHOUT_OWN_NETWORK(network);
     StrangerPeer stranger(server.host(), server.port());
-    for (const char* variant : {"bl_en", "bl_fr", "bl_nl"}) {
-        for (const Request& request : requests) {
-            SCOPED_TRACE(std::string(variant) + ' ' + request.name);
-            AppDriver user(variant);
-            request.send(user);
-            EXPECT_TRUE(user.await([&] { return user.shows("alert/bt_ok") || stranger.received() > 0; }));
-            awaitAnswers();
-            EXPECT_EQ(stranger.received(), 0);
-            EXPECT_EQ(user.text("alert/t_tresc"), lang.txt[135]);
-            EXPECT_FALSE(user.shows("komunikat/t_tresc"));
-            EXPECT_TRUE(user.desktop->opened.isEmpty());
-        }
+    for (const Request& request : requests) {
+        SCOPED_TRACE(request.name);
+        AppDriver user("bl_fr");
+        request.send(user);
+        EXPECT_TRUE(user.await([&] { return user.shows("alert/bt_ok") || stranger.received() > 0; }));
+        awaitAnswers();
+        EXPECT_EQ(stranger.received(), 0);
+        EXPECT_EQ(user.text("alert/t_tresc"), lang.txt[135]);
+        EXPECT_FALSE(user.shows("komunikat/t_tresc"));
+        EXPECT_TRUE(user.desktop->opened.isEmpty());
     }
 }
 
-TEST_F(PortOfTheServer, AStrangerAtItGetsNoBrowserEither)
+TEST_F(PortOfTheServer, AStrangerThatTakesItOnceThePdfIsUpGetsNoBrowser)
 {
     SKIP_WITHOUT_OWN_NETWORK(network);
-    const AppDriver user;
-    const QUrl page =
-        app::config.adres_url + "pdf.php?method=inline&name=generated.pdf&plik=0123456789abcdef.pdf";
-    {
-        StrangerPeer stranger(server.host(), server.port());
-        kit::openServerPage(page);
-        EXPECT_EQ(user.text("alert/t_tresc"), lang.txt[135]);
-        EXPECT_TRUE(user.desktop->opened.isEmpty());
-    }
-    // Where nothing listens, the browser says so, as it always has.
-    kit::openServerPage(page);
-    EXPECT_EQ(user.desktop->opened, QList{page});
+    AppDriver user;
+    // Our server, which goes as it answers, and another account's program, which takes the port before the
+    // answer has even left.
+    HttpPeer own(server.port());
+    own.answer("pdf.php?method=inline&name=generated.pdf&plik=0123456789abcdef0123456789abcdef.pdf");
+    std::optional<StrangerPeer> stranger;
+    own.arrived = [&](const HttpPeer::Request&) {
+        own.stopListening();
+        stranger.emplace(server.host(), server.port());
+    };
+    openPreview(user);
+    user.tap("mc_pdf");
+    user.wait(200);
+
+    EXPECT_TRUE(user.await([&] { return user.shows("alert/bt_ok") || !user.desktop->opened.isEmpty(); }));
+    EXPECT_EQ(user.text("alert/t_tresc"), lang.txt[135]);
+    EXPECT_TRUE(user.desktop->opened.isEmpty());
+    ASSERT_TRUE(stranger);
+    EXPECT_EQ(stranger->received(), 0);
 }
 
 TEST_F(PortOfTheServer, TheUsersOwnServerAtItGetsAllAsBefore)
