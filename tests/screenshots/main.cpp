@@ -7,6 +7,7 @@
 #include "app/materialowy/wyszukiwarka/wyniki_wyszukiwania.h"
 #include "app/materialowy/wyszukiwarka/wyszukiwarka.h"
 #include "clips/sample_photo.h"
+#include "kit/connection/stranger.h"
 #include "support/pdf_reader.h"
 #include "support/peers/http_peer.h"
 #include "support/photo_driver.h"
@@ -219,7 +220,10 @@ private:
         shoot("mail");
         kit::komunikat_connection::set_komunikat(lang.txt[5], lang.txt[116]); // Sending messages
         shoot("wait");
-        kit::komunikat_connection::clear_komunikat();
+        // What shows in place of the notice where another account's program holds the server's port.
+        kit::alertStranger();
+        shoot("stranger");
+        tap("alert/bt_ok");
         tap("mail/bt_anuluj");
         back();
         outputsThatGoNowhere();

@@ -3,6 +3,7 @@
 #include "app/kalkulator/core/server_address.h"
 #include "app/project/project_text.h"
 #include "kit/connection/get_xml.h"
+#include "kit/connection/stranger.h"
 
 namespace app {
 
@@ -133,7 +134,7 @@ void dysk::upload(const QString& path)
         if (!(root && opened(*root)) && isProject(kind))
             alert_connection::set_alert(title(), lang.txt[136]);
     };
-    platform::http::upload(uploadURL, path, {.completed = guarded(answered)});
+    platform::http::upload(uploadURL, path, {.completed = guarded(answered), .refused = kit::alertStranger});
 }
 
 void dysk::saved(const dysk_odpowiedz_rekord& answer)
@@ -148,7 +149,7 @@ void dysk::saved(const dysk_odpowiedz_rekord& answer)
     }
     // Escaped, so that whatever the server says stays a value in the query of our own script.
     const auto escaped = [&](QStringView element) { return QUrl::toPercentEncoding(answer.textOf(element)); };
-    platform::services().desktop->openInBrowser(
+    kit::openServerPage(
         actionAddress("get_plik&typ_danych=" + escaped(u"typ_danych") + "&plik=" + escaped(u"nazwa")));
 }
 
