@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include "platform/listeners.h"
 #include "platform/module.h"
 #include "platform/modules/network.h"
 
@@ -18,11 +19,34 @@ modules::Network* network()
     return loaded;
 }
 
-/// A request that cannot be sent fails as one that found no server would: after the call.
+/// A request that cannot be sent fails as one that found no server would: after the call, with its handlers
+/// held until then, as a request on its way holds them.
 void failLater(Handlers& handlers)
 {
-    if (handlers.failed)
-        QTimer::singleShot(0, std::move(handlers.failed));
+    QTimer::singleShot(0, [handlers = std::move(handlers)] {
+        if (handlers.failed)
+            handlers.failed();
+    });
+}
+
+/// Tells whether the request may go, and answers it after the call where it may not. The kernel's tables are
+/// read here, right before Qt connects, and never for the start screen.
+bool mayGo(const QUrl& address, Handlers& handlers)
+{
+    switch (listenerAt(address)) {
+    case Listener::Nobody:
+        failLater(handlers);
+        return false;
+    case Listener::Stranger:
+        if (handlers.refused)
+            handlers.failed = std::move(handlers.refused);
+        failLater(handlers);
+        return false;
+    case Listener::Trusted:
+    case Listener::Remote:
+        break;
+    }
+    return true;
 }
 
 } // namespace
@@ -37,6 +61,8 @@ QByteArray encodeForm(const Fields& fields)
 
 void post(const QUrl& address, const QByteArray& contentType, const QByteArray& body, Handlers handlers)
 {
+    if (!mayGo(address, handlers))
+        return;
     if (modules::Network* const loaded = network())
         loaded->post(address, contentType, body, std::move(handlers));
     else
@@ -50,6 +76,8 @@ void postForm(const QUrl& address, const Fields& fields, Handlers handlers)
 
 void upload(const QUrl& address, const QString& path, Handlers handlers)
 {
+    if (!mayGo(address, handlers))
+        return;
     if (modules::Network* const loaded = network())
         loaded->upload(address, path, std::move(handlers));
     else

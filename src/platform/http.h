@@ -8,6 +8,12 @@
 
 /// POST requests. They run in the background, have no time-out and answer on the one thread, never from
 /// inside the call. Wrap a handler with Object::guarded() where its owner may go first.
+///
+/// A request to loopback goes only to a listening socket of root's (the one that the system holds for the
+/// server) or of this user's (a server that the user started): a port above 1024 belongs to whoever binds it
+/// first, and any account could hold it while the server is down. Where nothing listens, the request fails
+/// at once, as one that found no server would, and no one who binds the port a moment later gets it. A
+/// request to another machine goes as it always has.
 namespace platform::http {
 
 struct Answer {
@@ -17,11 +23,13 @@ struct Answer {
     bool successful() const { return status >= 200 && status < 300; }
 };
 
-/// Each is optional. Exactly one of the first two is called, and then all are let go.
+/// Each is optional. Exactly one of the first three is called, and then all are let go.
 struct Handlers {
     /// The server has answered in full, with whatever status.
     std::function<void(const Answer&)> completed;
     std::function<void()> failed;
+    /// Another account's program holds the address, so nothing was sent. Without it, `failed` is called.
+    std::function<void()> refused;
     /// The total is -1 when the server has not announced it.
     std::function<void(qint64 received, qint64 total)> progressed;
 };

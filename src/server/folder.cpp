@@ -1,5 +1,8 @@
 #include "server/folder.h"
 
+#include "server/log.h"
+#include "server/script.h"
+
 #include <QDateTime>
 #include <QDirIterator>
 #include <QMessageAuthenticationCode>
@@ -7,23 +10,21 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace server {
 
 namespace {
 
 constexpr int nameBytes = 16;
-
-bool isOurs(const QString& name)
-{
-    static const QRegularExpression pattern(R"(\A[0-9a-f]{32}\.[a-z]{3,4}\z)");
-    return pattern.match(name).hasMatch();
-}
 
 QString nameFrom(const QByteArray& bytes, const QString& extension)
 {
@@ -32,7 +33,7 @@ QString nameFrom(const QByteArray& bytes, const QString& extension)
 
 /// Does one step of writing the file, or throws with the system's reason for its failure. Qt's own text
 /// is "Unknown error" for a write that comes up short, which is how a full device or a file size limit
-/// shows.
+/// shows. A full disk is refused as a full cap is, for the client to be told why.
 template <class Step>
 void check(const QSaveFile& file, Step step)
 {
@@ -40,6 +41,8 @@ void check(const QSaveFile& file, Step step)
     if (step())
         return;
     const int error = errno;
+    if (error == ENOSPC || error == EDQUOT)
+        throw Refusal(InsufficientStorage, "the server's disk is full");
     const QString reason =
         error != 0 ? QString::fromStdString(std::generic_category().message(error)) : file.errorString();
     throw std::runtime_error(("cannot write " + file.fileName() + ": " + reason).toStdString());
@@ -53,12 +56,26 @@ Folder::Folder(const QString& path, Storage& storage, Lifetime lifetime,
 {
     if (!QDir().mkpath(path) || !QFileInfo(path).isWritable())
         throw std::runtime_error("cannot write to the folder " + path.toStdString());
-    if (lifetime)
-        readWritten();
+    if (lifetime) {
+        watchTimes();
+        m_written = readWritten();
+    }
     if (!share)
         return;
     m_share.emplace(*share);
     m_share->used = Storage::spaceIn(path);
+}
+
+bool Folder::isOurs(const QString& name)
+{
+    static const QRegularExpression pattern(R"(\A[0-9a-f]{32}\.[a-z]{3,4}\z)");
+    return pattern.match(name).hasMatch();
+}
+
+Folder::~Folder()
+{
+    if (m_timesChanged >= 0)
+        ::close(m_timesChanged);
 }
 
 QString Folder::randomName(const QString& extension)
@@ -126,6 +143,7 @@ void Folder::removeExpired() const
 {
     if (!m_lifetime)
         return;
+    noteChangedTimes();
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (;;) {
         QString name;
@@ -169,15 +187,60 @@ void Folder::noteWritten(const QString& name, qint64 time) const
     m_written.insert(later, writtenAt(name, time));
 }
 
-void Folder::readWritten()
+std::deque<Folder::Written> Folder::readWritten() const
 {
+    std::deque<Written> written;
     for (QDirIterator each(m_path, QDir::Files); each.hasNext();) {
         each.next();
         if (isOurs(each.fileName()))
-            m_written.push_back(
-                writtenAt(each.fileName(), each.fileInfo().lastModified().toSecsSinceEpoch()));
+            written.push_back(writtenAt(each.fileName(), each.fileInfo().lastModified().toSecsSinceEpoch()));
     }
-    std::ranges::sort(m_written, {}, &Written::time);
+    std::ranges::sort(written, {}, &Written::time);
+    return written;
+}
+
+/// Watched from before the files are read, so that no change between is missed. A file whose modification
+/// time alone is set is told of as modified, and one whose both times are set as changed in its attributes.
+/// Our own writes go to files that have no name yet, which it passes over; very many of them between two
+/// sweeps may have the system drop changes, which costs a read of the folder. Without a watch, files go by
+/// the times that they were written at, or had at the start.
+void Folder::watchTimes()
+{
+    m_timesChanged = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_timesChanged >= 0 && inotify_add_watch(m_timesChanged, QFile::encodeName(m_path).constData(),
+                                                 IN_ATTRIB | IN_MODIFY | IN_ONLYDIR) >= 0)
+        return;
+    log(QString("cannot watch %1 for files whose times change: %2")
+            .arg(m_path, QString::fromStdString(std::generic_category().message(errno))));
+    if (m_timesChanged >= 0)
+        ::close(std::exchange(m_timesChanged, -1));
+}
+
+/// Notes the files whose times changed again, at their new times. The old notes go as they come due, since
+/// the file's own time is looked at then. When the system has dropped changes, the folder is read anew.
+void Folder::noteChangedTimes() const
+{
+    if (m_timesChanged < 0)
+        return;
+    alignas(inotify_event) std::array<char, 16 * 1024> events;
+    bool dropped = false;
+    for (ssize_t size; (size = ::read(m_timesChanged, events.data(), events.size())) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+            dropped |= (event->mask & IN_Q_OVERFLOW) != 0;
+            const QString name = event->len > 0 ? QFile::decodeName(event->name) : QString();
+            if (!isOurs(name))
+                continue;
+            if (const QFileInfo file(pathOf(name)); file.exists())
+                noteWritten(name, file.lastModified().toSecsSinceEpoch());
+        }
+    }
+    if (!dropped)
+        return;
+    // Under the turn, so that no write noted meanwhile is lost with the notes that are replaced.
+    const std::scoped_lock turn(m_writtenTurn);
+    m_written = readWritten();
 }
 
 bool Folder::hasExpired(const QFileInfo& file) const

@@ -22,7 +22,11 @@ public:
     /// with a share, they take no more of the storage than it, counted from what the folder holds now.
     Folder(const QString& path, Storage& storage, Lifetime lifetime = {},
            const std::optional<Storage::Limit>& share = {});
+    Folder(const Folder&) = delete;
+    ~Folder();
 
+    /// Tells whether the name is of the kind that a folder gives its files.
+    static bool isOurs(const QString& name);
     /// One that cannot be guessed.
     static QString randomName(const QString& extension);
     /// Always the same for the same text and secret; without the secret, nothing of the text can be told
@@ -30,7 +34,7 @@ public:
     static QString nameFor(const QByteArray& secret, const QByteArray& text, const QString& extension);
 
     /// Replaces the file as a whole, or throws std::runtime_error with the system's reason, or a Refusal when
-    /// the storage or the folder's share is full, and leaves the file as it was.
+    /// the storage, the folder's share or the disk is full, and leaves the file as it was.
     void write(const QString& name, const QByteArray& content) const;
     /// Writes the content under the new name and removes the file of the old, as one write that grows the
     /// storage by no more than the difference.
@@ -42,8 +46,8 @@ public:
     /// Tells whether there was such a file.
     bool remove(const QString& name) const;
     /// Looks only at the files that it has seen written longest ago, so that it costs nothing for the
-    /// files that have not expired, however many there are. One whose time was changed since is left
-    /// until then.
+    /// files that have not expired, however many there are. One whose time was changed since, as by root,
+    /// goes by its new time, as for a read.
     void removeExpired() const;
     /// Of every file of its own that it holds.
     QStringList names() const;
@@ -60,7 +64,10 @@ private:
     void write(const QString& name, const QByteArray& content, const QString& replaced) const;
     static Written writtenAt(const QString& name, qint64 time);
     void noteWritten(const QString& name, qint64 time) const;
-    void readWritten();
+    /// Of the files as they are now, the oldest first.
+    std::deque<Written> readWritten() const;
+    void watchTimes();
+    void noteChangedTimes() const;
 
     QString m_path;
     Storage& m_storage;
@@ -70,6 +77,8 @@ private:
     /// Of a folder whose files expire, the oldest first: 48 bytes a file.
     mutable std::deque<Written> m_written;
     mutable std::mutex m_writtenTurn;
+    /// Tells of the files whose times change: no write of ours changes one. -1 when not watched.
+    int m_timesChanged = -1;
 };
 
 } // namespace server

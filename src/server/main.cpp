@@ -24,14 +24,18 @@ namespace {
 constexpr std::chrono::hours downloadLifetime(24);
 /// How often expired files are looked for, so that they take no room for long.
 constexpr timespec sweepInterval{.tv_sec = 60};
+/// Ends the wait for the next sweep at once: a test need not wait a minute for it, nor an administrator who
+/// has set files' times back.
+constexpr int sweepSignal = SIGUSR1;
 
-/// Keeps the signals that end the program from every thread started later, for the main one to wait on.
-sigset_t holdStopSignals()
+/// Keeps the signals that end the program, and the sweep's, from every thread started later, for the main
+/// one to wait on.
+sigset_t holdSignals()
 {
     sigset_t held;
     sigemptyset(&held);
-    sigaddset(&held, SIGINT);
-    sigaddset(&held, SIGTERM);
+    for (const int each : {SIGINT, SIGTERM, sweepSignal})
+        sigaddset(&held, each);
     pthread_sigmask(SIG_BLOCK, &held, nullptr);
     return held;
 }
@@ -76,16 +80,18 @@ void serve(const Options& options)
 {
     giveLargeBlocksBack();
     ignoreWriteSignals();
-    const sigset_t stopSignals = holdStopSignals();
+    const sigset_t signals = holdSignals();
     umask(S_IRWXG | S_IRWXO); // Projects and reports are nobody else's to read.
 
     if (!QDir().mkpath(options.dataDir))
         throw std::runtime_error("cannot write to the folder " + options.dataDir.toStdString());
-    const QByteArray secret = secretKey(options.dataDir + "/project.key");
+    const QString projectsPath = options.dataDir + "/projects";
+    const QByteArray secret = secretKey(options.dataDir + "/project.key",
+                                        [&] { return ProjectStore::keptUnderAKey(projectsPath); });
     Storage storage(options.dataDir, options.maxStorage);
     const Folder downloads(options.dataDir + "/downloads", storage, downloadLifetime);
     const Folder projects(
-        options.dataDir + "/projects", storage, {},
+        projectsPath, storage, {},
         Storage::Limit{options.maxKept, "the projects kept on the server fill their share of its storage"});
     const SmtpRelay relay(options.relay);
     const ProjectStore store(downloads, projects, secret);
@@ -100,7 +106,8 @@ void serve(const Options& options)
     std::printf("Listening at %s\n", http.baseAddress().toEncoded().constData());
     std::fflush(stdout);
 
-    while (sigtimedwait(&stopSignals, nullptr, &sweepInterval) < 0)
+    for (int signal;
+         (signal = sigtimedwait(&signals, nullptr, &sweepInterval)) != SIGINT && signal != SIGTERM;)
         downloads.removeExpired();
 }
 

@@ -1,6 +1,7 @@
 #include "server/options.h"
 
 #include "server/mail_message.h"
+#include "server/storage.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -68,7 +69,20 @@ qint64 storageSize(const QString& option, const QString& text)
     return bytes << shift;
 }
 
-/// Half of the storage unless it is given; never more than all of it.
+/// Room for the key's block and one file at least: below that every write would be refused, and nothing
+/// would tell why.
+qint64 wholeStorage(const QString& option, const QString& text)
+{
+    const qint64 storage = storageSize(option, text);
+    if (storage < 2 * Storage::blockSize)
+        throw std::runtime_error(
+            ("--" + option + " takes at least 8K: the key takes a block of 4 KiB, and a file one more")
+                .toStdString());
+    return storage;
+}
+
+/// Half of the storage unless it is given; never more than all of it, and no less than one block, the least
+/// that a project takes.
 qint64 keptShare(const QString& text, qint64 storage)
 {
     if (text.isEmpty())
@@ -76,6 +90,8 @@ qint64 keptShare(const QString& text, qint64 storage)
     const qint64 share = storageSize("max-kept", text);
     if (share > storage)
         throw std::runtime_error("--max-kept cannot be more than --max-storage");
+    if (share < Storage::blockSize)
+        throw std::runtime_error("--max-kept takes at least 4K: a kept project takes a block of 4 KiB");
     return share;
 }
 
@@ -131,7 +147,7 @@ Options readOptions(const QStringList& arguments)
     const QUrl address = listenAddress(parser.value(listen));
     const QStringList fromEnvironment =
         qEnvironmentVariable("VANTOSCOPE_HOSTS").split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts);
-    const qint64 storage = storageSize(maxStorage.names().constFirst(), parser.value(maxStorage));
+    const qint64 storage = wholeStorage(maxStorage.names().constFirst(), parser.value(maxStorage));
     return {address.host(),
             address.port(),
             parser.value(dataDir),

@@ -3,10 +3,10 @@
 #include "server/folder.h"
 #include "server/log.h"
 
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringDecoder>
 #include <QXmlStreamWriter>
 
 #include <map>
@@ -69,10 +69,11 @@ Answer xmlAnswer(std::initializer_list<std::pair<const char*, QString>> elements
     return {xml.replace('\r', "&#13;"), "application/xml; charset=utf-8", {}, status};
 }
 
-/// UTF-8, or Latin-1 where it is not, as spreadsheets write it. Refuses what XML cannot carry.
+/// UTF-8, or Latin-1 where it is not, as spreadsheets write it, with a byte order mark that it begins with
+/// kept, so that it goes back as it came. Refuses what XML cannot carry.
 QString textOf(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8 = utf8Decoder();
     QString text = utf8(bytes);
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);
@@ -94,7 +95,9 @@ QByteArray userOf(const Fields& fields)
     return user;
 }
 
-/// The text of bytes that are UTF-8 and that it gives back byte for byte; nothing for any others.
+/// The text of bytes that are UTF-8 and that it gives back byte for byte; nothing for any others. Those that
+/// begin with a byte order mark are among the others, which QString::fromUtf8 drops: they have been filed
+/// under their bytes since ids and names were told apart by them, and stay there.
 std::optional<QString> utf8Of(const QByteArray& bytes)
 {
     QString text = QString::fromUtf8(bytes);
@@ -162,6 +165,20 @@ ProjectStore::ProjectStore(const Folder& downloads, const Folder& projects, cons
     : m_downloads(downloads), m_projects(projects), m_secret(secret)
 {
     fileEarlierProjects();
+}
+
+bool ProjectStore::keptUnderAKey(const QString& folder)
+{
+    for (QDirIterator each(folder, QDir::Files); each.hasNext();) {
+        each.next();
+        if (!Folder::isOurs(each.fileName()))
+            continue;
+        QFile file(each.filePath());
+        if (!file.open(QIODevice::ReadOnly) ||
+            !QJsonDocument::fromJson(file.readAll()).object().contains("id_user"))
+            return true;
+    }
+    return false;
 }
 
 Answer ProjectStore::answer(const Request& request) const

@@ -16,6 +16,11 @@ public:
     /// Files the projects that an earlier version kept under the bare ids anew.
     ProjectStore(const Folder& downloads, const Folder& projects, const QByteArray& secret);
 
+    /// Tells whether the folder holds projects filed under the server's key: any file of a folder's own but
+    /// those that 1.2 filed under a plain hash, whose records name their users. A file that is no record
+    /// counts, as it may be a kept one damaged.
+    static bool keptUnderAKey(const QString& folder);
+
     Answer answer(const Request& request) const override;
 
 private:

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringDecoder>
 
 #include <memory>
 #include <optional>
@@ -33,16 +34,21 @@ struct Refusal : std::runtime_error {
     Status status;
 };
 
+/// Reads UTF-8 as it was sent: unlike QString::fromUtf8, it keeps a U+FEFF with which the bytes begin.
+/// What is no UTF-8 becomes U+FFFD, which hasError() tells.
+QStringDecoder utf8Decoder();
+
 /// The fields of a query or a form.
 class Fields {
 public:
     Fields() = default;
-    /// Reads "name=value&…", where a plus sign is a blank.
+    /// Reads "name=value&…", where a plus sign is a blank and %XX the byte XX. A per cent sign that two
+    /// hexadecimal digits do not follow stands for itself.
     explicit Fields(const QByteArray& urlEncoded);
 
     void set(const QByteArray& name, const QByteArray& value) { m_values[name] = value; }
     /// Empty for a field that was not sent.
-    QString text(const char* name) const { return QString::fromUtf8(m_values.value(name)); }
+    QString text(const char* name) const { return utf8Decoder()(m_values.value(name)); }
     /// As sent; empty for a field that was not sent.
     QByteArray bytes(const char* name) const { return m_values.value(name); }
     /// Refuses the request when the field was not sent.

@@ -86,10 +86,14 @@ void makeKey(const QString& path)
 
 } // namespace
 
-QByteArray secretKey(const QString& path)
+QByteArray secretKey(const QString& path, const std::function<bool()>& filedUnderIt)
 {
     if (const auto key = readKey(path))
         return *key;
+    if (filedUnderIt())
+        throw std::runtime_error("the key " + path.toStdString() +
+                                 " is missing, and projects were kept under it: restore it from a backup, or "
+                                 "move the data folder's projects/ away to start with a new key");
     makeKey(path);
     if (const auto key = readKey(path))
         return *key;

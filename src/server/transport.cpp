@@ -365,13 +365,14 @@ void Transport::Loop::expired(const Handle& connection)
 void Transport::Loop::waitToRead(const Handle& connection)
 {
     connection->socket.async_wait(tcp::socket::wait_read, [this, connection](const beast::error_code& error) {
-        if (connection->closed)
+        if (connection->closed || error == asio::error::operation_aborted)
             return;
         if (error)
             return close(connection);
         if (connection->stage == Connection::Lingering)
             return discard(connection);
-        readable(connection);
+        if (connection->stage == Connection::Head || connection->stage == Connection::Body)
+            readable(connection);
     });
 }
 
@@ -506,6 +507,8 @@ void Transport::Loop::handOver(const Handle& connection)
 {
     connection->stage = Connection::Serving;
     connection->timer.cancel();
+    // Whole, it leaves the client only the usual time to hang up once answered.
+    connection->lingerUntil = {};
     connection->request = std::move(connection->parser->get().body());
     connection->parser.reset();
     if (size_t(connection->request.size()) <= m_limits.smallBody)
@@ -566,6 +569,9 @@ void Transport::Loop::answerEarly(const Handle& connection, const Answer& answer
 {
     connection->parser.reset();
     connection->lingerUntil = std::max(connection->lingerUntil, Clock::now() + lingerTime);
+    // A wait for more of the request, as when its time ran out, ends here; lingering waits anew.
+    beast::error_code ignored;
+    connection->socket.cancel(ignored);
     send(connection, answer, retryAfter);
 }
 

@@ -7,12 +7,14 @@
 #include "app/materialowy/wyszukiwarka/wyniki_wyszukiwania.h"
 #include "app/materialowy/wyszukiwarka/wyszukiwarka.h"
 #include "clips/sample_photo.h"
+#include "kit/connection/stranger.h"
 #include "support/pdf_reader.h"
 #include "support/peers/http_peer.h"
 #include "support/photo_driver.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryFile>
 
 #include <iostream>
 
@@ -218,7 +220,10 @@ private:
         shoot("mail");
         kit::komunikat_connection::set_komunikat(lang.txt[5], lang.txt[116]); // Sending messages
         shoot("wait");
-        kit::komunikat_connection::clear_komunikat();
+        // What shows in place of the notice where another account's program holds the server's port.
+        kit::alertStranger();
+        shoot("stranger");
+        tap("alert/bt_ok");
         tap("mail/bt_anuluj");
         back();
         outputsThatGoNowhere();
@@ -275,6 +280,25 @@ private:
         app::data.login_user_name = "Jan Peeters";
         bar->ustaw_login();
         shoot("top-bar");
+        refusedProject();
+    }
+
+    /// A file that holds no project that can be opened.
+    void refusedProject()
+    {
+        HttpPeer server;
+        server.answer("<r><typ_danych>1</typ_danych><str>1|2</str></r>");
+        const QString base = std::exchange(app::config.adres_url, server.baseAddress());
+        QTemporaryFile file;
+        if (!file.open())
+            throw std::runtime_error("No file to open");
+        desktop->fileToChoose = file.fileName();
+        tap("top/bt_otworz");
+        if (!await([&] { return shows("alert/bt_ok"); }))
+            throw std::runtime_error("No alert after a refused project");
+        shoot("project-refused");
+        tap("alert/bt_ok");
+        app::config.adres_url = base;
     }
 
     /// Nothing hosts the catalogue's views, so they are laid on a sheet over the shell.

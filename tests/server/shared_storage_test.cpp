@@ -54,6 +54,7 @@ TEST(SharedStorage, KeptProjectsHoldAtMostTheirShareAndLeaveTheRestToDownloads)
     for (const auto& [arguments, variables, share] :
          {std::tuple{QStringList{"--max-storage", "40K"}, ChildProcess::Environment{}, 5},
           {QStringList{"--max-storage", "40K", "--max-kept", "8K"}, ChildProcess::Environment{}, 2},
+          {QStringList{"--max-storage", "40K", "--max-kept", "4K"}, ChildProcess::Environment{}, 1},
           {QStringList{"--max-storage", "40K"}, ChildProcess::Environment{{"VANTOSCOPE_MAX_KEPT", "12K"}},
            3}}) {
         const RealServer server(arguments, variables);
@@ -74,8 +75,9 @@ TEST(SharedStorage, KeptProjectsHoldAtMostTheirShareAndLeaveTheRestToDownloads)
     }
 }
 
-TEST(SharedStorage, AShareOfKeptProjectsBeyondTheCapStopsTheStart)
+TEST(SharedStorage, AShareOfKeptProjectsBeyondTheCapOrACapBelowWhatAFileTakesStopsTheStart)
 {
+    const char* belowABlock = "--max-kept takes at least 4K: a kept project takes a block of 4 KiB";
     for (const auto& [arguments, variables, reason] :
          {std::tuple{QStringList{"--max-storage", "1M", "--max-kept", "2M"}, ChildProcess::Environment{},
                      "--max-kept cannot be more than --max-storage"},
@@ -83,7 +85,12 @@ TEST(SharedStorage, AShareOfKeptProjectsBeyondTheCapStopsTheStart)
            ChildProcess::Environment{{"VANTOSCOPE_MAX_STORAGE", "1M"}, {"VANTOSCOPE_MAX_KEPT", "1025K"}},
            "--max-kept cannot be more than --max-storage"},
           {QStringList{"--max-kept", "half"}, ChildProcess::Environment{},
-           "--max-kept takes a number of bytes"}}) {
+           "--max-kept takes a number of bytes"},
+          {QStringList{"--max-kept", "0"}, ChildProcess::Environment{}, belowABlock},
+          {QStringList{"--max-kept", "1K"}, ChildProcess::Environment{}, belowABlock},
+          {QStringList{}, ChildProcess::Environment{{"VANTOSCOPE_MAX_KEPT", "4095"}}, belowABlock},
+          {QStringList{"--max-storage", "8191"}, ChildProcess::Environment{},
+           "--max-storage takes at least 8K: the key takes a block of 4 KiB, and a file one more"}}) {
         const QTemporaryDir folder;
         ChildProcess server(RealServer::program(),
                             QStringList{"--listen", "127.0.0.1:0", "--data-dir", folder.path()} + arguments,

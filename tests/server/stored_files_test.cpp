@@ -1,12 +1,16 @@
 #include "support/peers/http_client.h"
 #include "support/peers/real_server.h"
+#include "support/small_disk.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpSocket>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include <signal.h>
@@ -16,6 +20,7 @@
 namespace {
 
 using namespace support;
+using namespace Qt::StringLiterals;
 
 QString element(const client::Reply& reply, const QString& name)
 {
@@ -27,6 +32,21 @@ QString element(const client::Reply& reply, const QString& name)
         xml.skipCurrentElement();
     }
     return "(absent)";
+}
+
+/// A GET whose query goes as it stands: a client's own address would mend the escapes that are none.
+client::Reply getAsSent(const RealServer& server, const QByteArray& script)
+{
+    const QUrl address = server.address("");
+    QTcpSocket socket;
+    socket.connectToHost(address.host(), quint16(address.port()));
+    socket.waitForConnected();
+    socket.write("GET " + address.path().toLatin1() + script +
+                 " HTTP/1.1\r\nHost: " + address.authority().toLatin1() + "\r\n\r\n");
+    socket.waitForDisconnected();
+    const QByteArray answer = socket.readAll();
+    const qsizetype headEnd = answer.indexOf("\r\n\r\n");
+    return {answer.mid(9, 3).toInt(), headEnd < 0 ? QByteArray() : answer.sliced(headEnd + 4)};
 }
 
 QStringList filesBelow(const QString& folder)
@@ -88,6 +108,7 @@ TEST_F(StoredFiles, ASavedTextIsDownloadedAndComesBackTheSameWhenUploaded)
     const std::tuple<int, QString, QByteArray> cases[] = {
         {1, QString("120|-100|").repeated(20'000) + "1", ".mvx\""},
         {2, "mur;façade <a> & 1+1\r\n2;]]>\n", ".csv\""},
+        {2, u"\uFEFFmur;1\r\n"_s, ".csv\""},
         {4, " 0\nSECTION\t", ".txt\""},
         {11, "120|-100", ".txt\""},
     };
@@ -96,6 +117,7 @@ TEST_F(StoredFiles, ASavedTextIsDownloadedAndComesBackTheSameWhenUploaded)
         EXPECT_NE(name, save(kind, {{"str", text}, {"id_user", "ann"}}));
 
         const auto file = download(kind, name, "ann");
+        EXPECT_EQ(file.body, text.toUtf8()) << kind;
         EXPECT_TRUE(file.headers["Content-Disposition"].startsWith("attachment;")) << kind;
         EXPECT_TRUE(file.headers["Content-Disposition"].endsWith(ending)) << kind;
 
@@ -145,12 +167,23 @@ TEST_F(StoredFiles, AKeptProjectIsItsUsersToLoadReplaceAndDelete)
 
 TEST_F(StoredFiles, IdsAndNamesThatDifferInTheirBytesAreEachTheirOwnAndANameComesBackAsItReads)
 {
-    // Percent-encoded as sent, and the name that comes back: UTF-8, or else Latin-1.
+    // Percent-encoded as sent, and the name that comes back: UTF-8, with the byte order mark that it begins
+    // with, or else Latin-1. A per cent sign without two hexadecimal digits stands for itself.
     const std::tuple<QByteArray, QByteArray, QString> owners[] = {
-        {"alice%E9", "house", "house"},      {"alice%FF", "house", "house"},
-        {"alice%80", "house", "house"},      {"alice%EF%BF%BD", "house", "house"},
-        {"alice", "caf%E9", "caf\u00E9"},    {"alice", "caf%FF", "caf\u00FF"},
+        {"alice%E9", "house", "house"},
+        {"alice%FF", "house", "house"},
+        {"alice%80", "house", "house"},
+        {"alice%EF%BF%BD", "house", "house"},
+        {"alice", "caf%E9", "caf\u00E9"},
+        {"alice", "caf%FF", "caf\u00FF"},
         {"alice", "caf%C3%A9", "caf\u00E9"},
+        {"alice", "%EF%BB%BFx", u"\uFEFFx"_s},
+        {"alice", "x", "x"},
+        {"a%u00e9", "house", "house"},
+        {"a%zz", "house", "house"},
+        {"a%FA", "house", "house"},
+        {"%g0", "50%", "50%"},
+        {"p", "50%", "50%"},
     };
     const auto post = [&](const QString& what, const QByteArray& fields) {
         return client::send("POST", action(what), fields);
@@ -167,6 +200,13 @@ TEST_F(StoredFiles, IdsAndNamesThatDifferInTheirBytesAreEachTheirOwnAndANameCome
     };
     for (int each = 0; each < int(std::size(owners)); ++each)
         EXPECT_EQ(loaded(owners[each]), QString::number(each)) << std::get<0>(owners[each]).data();
+    // A download's query is read as the posted fields are.
+    for (int each = 0; each < int(std::size(owners)); ++each) {
+        const auto& [user, name, shown] = owners[each];
+        const auto file =
+            getAsSent(server, "dysk.php?a=get_plik&typ_danych=11&plik=" + name + "&id_user=" + user);
+        EXPECT_EQ(file.body, QByteArray::number(each)) << user.data() << ' ' << name.data();
+    }
 
     const auto& [user, name, shown] = owners[3];
     EXPECT_EQ(element(post("usun_projekt_z_serwera", "id_user=" + user + "&nazwa=" + name), "status"), "2");
@@ -254,6 +294,50 @@ TEST(StoredFilesKey, AnythingButAFileIsRefusedAtOnceAsDamaged)
         EXPECT_EQ(server.wait(), 1);
         EXPECT_THAT(server.log().toStdString(), testing::HasSubstr("project.key is damaged"));
     }
+}
+
+TEST(StoredFilesKey, AKeptProjectIsFoundUnderItsOwnKeyAloneAndALostKeyStopsTheStartUntilItIsBack)
+{
+    const QTemporaryDir folder;
+    const QString key = folder.filePath("project.key");
+    const auto load = [&](const RealServer& server) {
+        return client::postForm(server.address("dysk.php?a=wgraj_zawartosc_pliku&typ_danych=11"),
+                                {{"id_user", "ann"}, {"nazwa_pliku", "house"}});
+    };
+    const auto start = [&] {
+        ChildProcess server(RealServer::program(), {"--listen", "127.0.0.1:0", "--data-dir", folder.path()});
+        EXPECT_EQ(server.wait(), 1);
+        return server.log().toStdString();
+    };
+    QByteArray kept;
+    {
+        const RealServer server({"--data-dir", folder.path()});
+        client::postForm(server.address("dysk.php?a=zapisz&typ_danych=11"),
+                         {{"str", "1"}, {"id_user", "ann"}, {"nazwa_pliku", "house"}});
+        QFile file(key);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        kept = file.readAll();
+    }
+    const auto putKey = [&](const QByteArray& bytes) {
+        QFile file(key);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    };
+    putKey(QByteArray(32, 'k'));
+    EXPECT_EQ(load(RealServer({"--data-dir", folder.path()})).status, 404);
+
+    ASSERT_TRUE(QFile::remove(key));
+    EXPECT_THAT(start(),
+                testing::HasSubstr("project.key is missing, and projects were kept under it: restore it "
+                                   "from a backup, or move the data folder's projects/ away"));
+    EXPECT_FALSE(QFile::exists(key));
+    putKey(kept);
+    EXPECT_EQ(element(load(RealServer({"--data-dir", folder.path()})), "str"), "1");
+
+    // Without the projects, a new key is made.
+    ASSERT_TRUE(QFile::remove(key) && QDir(folder.filePath("projects")).removeRecursively());
+    EXPECT_EQ(load(RealServer({"--data-dir", folder.path()})).status, 404);
+    EXPECT_TRUE(QFile::exists(key));
 }
 
 TEST(StoredFilesOfAnEarlierVersion, KeptProjectsMoveUnderTheirKeyedNamesEvenAtTheCapAndTheRestStay)
@@ -395,6 +479,55 @@ TEST(StoredFilesUnderACap, AWriteBeyondItIsRefusedEvenAfterARestartUntilExpiredF
     EXPECT_EQ(save().status, 200);
     EXPECT_EQ(kept().size(), 2);
     EXPECT_EQ(save().status, 507);
+}
+
+TEST(StoredFilesUnderACap, ADownloadWhoseTimeIsSetBackGoesAtTheNextSweepAndFreesItsRoom)
+{
+    // With the key's block, two texts fit in 12 KiB, and a third does not.
+    const RealServer server({"--max-storage", "12K"});
+    const auto save = [&] {
+        return client::postForm(server.address("dysk.php?a=zapisz&typ_danych=1"), {{"str", "1"}});
+    };
+    EXPECT_EQ(save().status, 200);
+    EXPECT_EQ(save().status, 200);
+    EXPECT_EQ(save().status, 507);
+    const QStringList saved = filesBelow(server.dataDir() + "/downloads");
+    ASSERT_EQ(saved.size(), 2);
+    QFile file(saved[0]);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * 25), QFile::FileModificationTime);
+
+    // As a minute's wait would.
+    kill(pid_t(server.processId()), SIGUSR1);
+    QDeadlineTimer deadline(10'000);
+    while (QFile::exists(saved[0]) && !deadline.hasExpired())
+        QThread::msleep(10);
+    EXPECT_FALSE(QFile::exists(saved[0]));
+    EXPECT_TRUE(QFile::exists(saved[1]));
+    EXPECT_EQ(save().status, 200);
+}
+
+TEST(StoredFilesOnAFullDisk, AWriteIsRefusedWithTheReasonAndTheServerGoesOnOnceThereIsRoom)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    RealServer server({"--data-dir", disk.path()});
+    const auto saveTo = [&](int kind) {
+        return client::postForm(server.address(QString("dysk.php?a=zapisz&typ_danych=%1").arg(kind)),
+                                {{"str", QString(8000, '1')}, {"id_user", "ann"}, {"nazwa_pliku", "house"}});
+    };
+    disk.fill();
+    for (const client::Reply& refused :
+         {saveTo(1), saveTo(11),
+          client::send("POST", server.address("pdf.php?method=inline&name=generated.pdf"), "%PDF-1.4",
+                       {{"Content-Type", "application/pdf"}})}) {
+        EXPECT_EQ(refused.status, 507);
+        EXPECT_EQ(refused.body, "the server's disk is full\n");
+    }
+    EXPECT_EQ(server.log().count("507 "), 3);
+    disk.empty();
+    EXPECT_EQ(saveTo(1).status, 200);
+    EXPECT_EQ(saveTo(11).status, 200);
 }
 
 /// While it lives, no file that a program started by this process writes may grow beyond the size. A program

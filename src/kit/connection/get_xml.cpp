@@ -1,5 +1,6 @@
 #include "kit/connection/get_xml.h"
 
+#include "kit/connection/stranger.h"
 #include "platform/base/numbers.h"
 
 namespace kit {
@@ -17,6 +18,7 @@ void get_xml::get_file()
     platform::http::postForm(
         adres, m_fields,
         {.completed = [self](const platform::http::Answer& answer) { self->completed(answer.body); },
+         .refused = alertStranger,
          .progressed = [self](qint64 received, qint64 total) { self->progressed(received, total); }});
 }
 

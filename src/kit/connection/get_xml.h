@@ -12,8 +12,9 @@ inline constexpr std::string_view pobrano = "pobrano";       ///< All of it has.
 } // namespace word
 
 /// The POST loader: it sends form fields to an address and reports the answer, whatever its HTTP status.
-/// A request that fails reports nothing, nor does malformed XML. Make it with std::make_shared; there is no
-/// need to keep it, since a request holds its loader until it ends.
+/// A request that fails reports nothing, nor does malformed XML; one that another account's program would
+/// receive is not sent, and the alert says so. Make it with std::make_shared; there is no need to keep it,
+/// since a request holds its loader until it ends.
 class get_xml final : public platform::protokol_ekranu<platform::Dispatcher> {
 public:
     enum class Format { Xml = 0, Text = 1 };

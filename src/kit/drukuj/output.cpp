@@ -4,6 +4,7 @@
 #include "app/lang.h"
 #include "clips/report_clips.h"
 #include "kit/communication/connections.h"
+#include "kit/connection/stranger.h"
 #include "kit/drukuj/drukuj.h"
 #include "kit/drukuj/page_stack.h"
 #include "platform/http.h"
@@ -36,7 +37,7 @@ void pdfUploaded(const http::Answer& answer)
 {
     const auto address = app::addressBelowBase(QString::fromUtf8(answer.body));
     if (answer.successful() && address)
-        platform::services().desktop->openInBrowser(*address, [address] { browserFailed(*address); });
+        openServerPage(*address, [address] { browserFailed(*address); });
     else
         pdfFailed();
 }
@@ -75,7 +76,7 @@ void drukuj::requestPdf()
 void drukuj::drukuj_do_pdf()
 {
     http::post(app::serverAddress("pdf.php?method=inline&name=generated.pdf"), "application/pdf", buildPdf(),
-               {.completed = guarded(pdfUploaded), .failed = guarded(pdfFailed)});
+               {.completed = guarded(pdfUploaded), .failed = guarded(pdfFailed), .refused = alertStranger});
     komunikat_connection::clear_komunikat();
     wylacz();
 }

@@ -14,10 +14,10 @@ QMap<QString, QString> HttpPeer::Request::form() const
     return fields;
 }
 
-HttpPeer::HttpPeer()
+HttpPeer::HttpPeer(quint16 port)
 {
     answer({});
-    if (!m_server.listen(QHostAddress::LocalHost))
+    if (!m_server.listen(QHostAddress::LocalHost, port))
         throw std::runtime_error("Cannot listen on loopback");
     QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
         while (QTcpSocket* socket = m_server.nextPendingConnection())
@@ -55,6 +55,8 @@ void HttpPeer::read(QTcpSocket& socket)
 
     socket.skip(bytes.size());
     requests.append(request);
+    if (arrived)
+        arrived(request);
     socket.write(m_answer);
     socket.disconnectFromHost();
 }

@@ -4,6 +4,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <functional>
+
 namespace support {
 
 /// An HTTP server on a free loopback port that records requests and gives a canned answer, however wrong.
@@ -20,7 +22,8 @@ public:
         QMap<QString, QString> form() const;
     };
 
-    HttpPeer();
+    /// On a free port unless one is given.
+    explicit HttpPeer(quint16 port = 0);
 
     /// "http://127.0.0.1:<port>/base/"
     QString baseAddress() const;
@@ -32,7 +35,12 @@ public:
     /// Likewise, with exactly these bytes, after which the connection is closed.
     void answerRaw(const QByteArray& bytes) { m_answer = bytes; }
 
+    /// Takes no more connections; those that it has are answered.
+    void stopListening() { m_server.close(); }
+
     QList<Request> requests;
+    /// Called with each request, once it is whole, before it is answered.
+    std::function<void(const Request&)> arrived;
 
 private:
     void read(QTcpSocket& socket);

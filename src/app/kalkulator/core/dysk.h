@@ -32,7 +32,8 @@ struct UploadedPicture {
 
 /// The project store. It saves by way of the server, which hands the file to the browser as a download,
 /// and opens a file by having the server read it. It also knows projects that stay on the server, and
-/// three more kinds of data, none of which the calculator uses. A failure is never reported or shown.
+/// three more kinds of data, none of which the calculator uses. A failed request is never reported or shown,
+/// but for another account's program at the server's address, which gets nothing and which the alert tells.
 class dysk final
     : public protokol_ekranu<platform::Dispatcher, std::variant<OpenedProject, UploadedPicture>> {
 public:

@@ -1,6 +1,7 @@
 #include "app/kalkulator/mail/mail.h"
 
 #include "app/kalkulator/core/server_address.h"
+#include "kit/connection/stranger.h"
 #include "platform/http.h"
 #include "platform/stage.h"
 
@@ -83,7 +84,8 @@ void mail::send()
          {"wiadomosc", mc_in->ti_tresc->text()},
          {"tab_mail_json", toJson(obj_mail.tab_mail)}},
         {.completed = guarded([this](const http::Answer& answer) { requestEnded(meansSent(answer)); }),
-         .failed = guarded([this] { requestEnded(false); })});
+         .failed = guarded([this] { requestEnded(false); }),
+         .refused = kit::alertStranger});
     komunikat_connection::set_komunikat(lang.txt[5], lang.txt[116]); // Sending messages
 }
 
