@@ -490,10 +490,11 @@ bool Transport::Loop::admit(const Handle& connection)
 
 bool Transport::Loop::hasRoom(const Handle& connection)
 {
+    // A body of announced length had all its room when it was admitted; a chunked one is given it as it
+    // grows.
     const size_t held = size_t(connection->parser->get().body().capacity());
-    if (held <= m_limits.smallBody || held <= connection->reserved)
+    if (!connection->parser->chunked() || held <= m_limits.smallBody || held <= connection->reserved)
         return true;
-    // A chunked body is given its room as it grows.
     const size_t more = held - connection->reserved;
     if (!take(more)) {
         refuse(connection, 503, "the server is busy: try again later", retryAfter());
