@@ -57,6 +57,7 @@ constexpr auto acceptPause = std::chrono::milliseconds(100);
 /// bodies are worked on at once, and the rest wait their turn, whole, in their room of the budget.
 constexpr int largeAtWork = 2;
 constexpr auto lateReason = "the request took too long to arrive";
+constexpr auto busyReason = "the server is busy: try again later";
 
 Clock::duration timeFor(uint64_t bytes)
 {
@@ -471,7 +472,7 @@ bool Transport::Loop::admit(const Handle& connection)
     const size_t need = size_t(length.value_or(0)) + (coded ? largestBody : 0);
     if (need > m_limits.smallBody) {
         if (!take(need)) {
-            refuse(connection, 503, "the server is busy: try again later", retryAfter());
+            refuse(connection, 503, busyReason, retryAfter());
             return false;
         }
         connection->reserved = need;
@@ -497,7 +498,7 @@ bool Transport::Loop::hasRoom(const Handle& connection)
         return true;
     const size_t more = held - connection->reserved;
     if (!take(more)) {
-        refuse(connection, 503, "the server is busy: try again later", retryAfter());
+        refuse(connection, 503, busyReason, retryAfter());
         return false;
     }
     connection->reserved += more;
@@ -588,11 +589,13 @@ void Transport::Loop::send(const Handle& connection, const Answer& answer, int r
         connection->fileEnd = answer.file->size();
         length = size_t(connection->fileEnd);
     } else if (!headOnly) {
-        connection->body = answer.body;
-        if (length > m_limits.smallBody) {
-            m_used += length;
+        // An answer held in memory takes its room as a body does, and without it the client comes back.
+        if (length > m_limits.smallBody && !take(length))
+            return send(connection, m_responder.refusal(connection->target, 503, busyReason),
+                        this->retryAfter());
+        if (length > m_limits.smallBody)
             connection->reserved = length;
-        }
+        connection->body = answer.body;
     }
     connection->stage = Connection::Writing;
     connection->out = headOf(answer, length, retryAfter);

@@ -379,6 +379,28 @@ TEST(Server, SendsStoredFilesFromTheFileSoThatClientsThatDoNotReadHoldNoCopy)
     EXPECT_EQ(whole.headers["Content-Disposition"], "inline; filename=\"generated.pdf\"");
 }
 
+TEST(Server, HoldsAnAnswerInMemoryOnlyWithinTheBudgetAndTellsTheRestToComeBack)
+{
+    // Room for one kept project of 14 MB in memory, which is more than a socket's buffers take.
+    RealServer server({}, {{"VANTOSCOPE_TEST_BUDGET", "25000000"}});
+    const QByteArray text(14'000'000, 'x');
+    const client::Fields fields{{"str", text}, {"id_user", "ann"}, {"nazwa_pliku", "large"}};
+    ASSERT_EQ(client::postForm(server.address("dysk.php?a=zapisz&typ_danych=11"), fields).status, 200);
+    const QUrl kept = server.address("dysk.php?a=get_plik&typ_danych=11&plik=large&id_user=ann");
+
+    SlowClient holding(kept), refused(kept);
+    holding.send(getHead(kept));
+    pollfd answered{.fd = holding.socket(), .events = POLLIN};
+    ASSERT_EQ(poll(&answered, 1, 10'000), 1);
+    refused.send(getHead(kept));
+    waitForAll({&refused}, std::chrono::seconds(10));
+    EXPECT_EQ(statusLine(refused.received()), "HTTP/1.1 503 Service Unavailable");
+
+    waitForAll({&holding}, std::chrono::seconds(10));
+    EXPECT_EQ(statusLine(holding.received()), "HTTP/1.1 200 OK");
+    EXPECT_TRUE(holding.received().endsWith("\r\n\r\n" + text));
+}
+
 TEST(Server, AtTheConnectionLimitClosesTheHeadThatHasComeLeastFarNeverABodyThatIsArriving)
 {
     RealServer server({}, smallLimits);
