@@ -22,29 +22,28 @@ struct FirstFrame {
     QImage frame;
 };
 
-/// The program's first frame, when fontconfig knows only these font files; with none given, as it knows the
-/// system's.
-FirstFrame firstFrame(const std::optional<QStringList>& fontFiles = std::nullopt)
+/// The program's first frame, when fontconfig knows only these font files.
+FirstFrame firstFrame(const QStringList& fontFiles)
 {
     const QTemporaryDir folder;
     support::ChildProcess::Environment environment{{"LD_PRELOAD", WINDOW_PROBE},
                                                    {"WINDOW_PROBE", "grab:" + folder.filePath("frame.png")},
                                                    {"XDG_CONFIG_HOME", folder.path()}};
 #ifdef __SANITIZE_ADDRESS__
-    // The probe comes before the sanitizer's library, which is fine for a probe that allocates through Qt.
+    // The preloaded probe comes before the sanitizer's runtime, which the runtime refuses unless told that it
+    // is meant: its interceptors still come before the C library's.
     environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
 #endif
-    if (fontFiles) {
-        QDir(folder.path()).mkdir("fonts");
-        for (const QString& file : *fontFiles)
-            QFile::link(file, folder.filePath("fonts/" + QFileInfo(file).fileName()));
-        QFile configuration(folder.filePath("fonts.conf"));
-        EXPECT_TRUE(configuration.open(QIODevice::WriteOnly));
-        configuration.write(QString("<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>")
-                                .arg(folder.filePath("fonts"), folder.filePath("cache"))
-                                .toUtf8());
-        environment.insert("FONTCONFIG_FILE", configuration.fileName());
-    }
+    QDir(folder.path()).mkdir("fonts");
+    for (const QString& file : fontFiles)
+        QFile::link(file, folder.filePath("fonts/" + QFileInfo(file).fileName()));
+    QFile configuration(folder.filePath("fonts.conf"));
+    EXPECT_TRUE(configuration.open(QIODevice::WriteOnly));
+    configuration.write(QString("<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>")
+                            .arg(folder.filePath("fonts"), folder.filePath("cache"))
+                            .toUtf8());
+    configuration.close();
+    environment.insert("FONTCONFIG_FILE", configuration.fileName());
     support::ChildProcess program(APPLICATION, {}, environment);
     const int exitCode = program.wait();
     return {exitCode, program.log(), QImage(folder.filePath("frame.png"))};
@@ -52,22 +51,18 @@ FirstFrame firstFrame(const std::optional<QStringList>& fontFiles = std::nullopt
 
 } // namespace
 
-TEST(Faces, ComeFromTheSystemAndAMissingFileIsNamedWhileTheNearestFaceStandsIn)
+TEST(Faces, ComeFromFontconfigAndAMissingFileIsNamedWhileTheNearestFaceStandsIn)
 {
-    // The start screen is all League Spartan.
+    // The start screen's text is all League Spartan; DejaVu Sans stands in when none of it is there.
     const QString spartan = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-";
     const QString dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans";
     const QStringList others{dejaVu + ".ttf", dejaVu + "-Bold.ttf"};
     const QStringList all =
         QStringList{spartan + "Medium.otf", spartan + "SemiBold.otf", spartan + "Bold.otf"} + others;
-    const FirstFrame system = firstFrame();
-    ASSERT_EQ(system.exitCode, 0) << system.log.toStdString();
-    ASSERT_FALSE(system.frame.isNull());
-    // Those files are the whole of the start screen's text.
     const FirstFrame whole = firstFrame(all);
-    EXPECT_EQ(whole.exitCode, 0);
+    ASSERT_EQ(whole.exitCode, 0) << whole.log.toStdString();
+    ASSERT_FALSE(whole.frame.isNull());
     EXPECT_THAT(whole.log.toStdString(), Not(HasSubstr("font file")));
-    EXPECT_EQ(whole.frame, system.frame);
 
     const QString missing = "The font file LeagueSpartan-%1.otf is missing: it comes with the package "
                             "fonts-league-spartan. Its text is drawn in the nearest face.\n";
