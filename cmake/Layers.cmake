@@ -35,18 +35,6 @@ function(embed_assets target)
     qt_add_resources(${target} ${target}_assets PREFIX / BASE ${PROJECT_SOURCE_DIR}/assets FILES ${files})
 endfunction()
 
-# embed_fonts(<target> <file name>...): makes installed font files readable as ":/fonts/<file name>".
-function(embed_fonts target)
-    set(files)
-    foreach(name IN LISTS ARGN)
-        find_file(FONT_${name} ${name} REQUIRED PATHS /usr/share/fonts
-                  PATH_SUFFIXES opentype/league-spartan opentype/inter truetype/dejavu)
-        set_source_files_properties(${FONT_${name}} PROPERTIES QT_RESOURCE_ALIAS ${name})
-        list(APPEND files ${FONT_${name}})
-    endforeach()
-    qt_add_resources(${target} ${target}_fonts PREFIX /fonts FILES ${files})
-endfunction()
-
 set(CORE_HEADERS <algorithm> <cmath> <functional> <map> <memory> <optional> <variant> <vector>
                  <QString> <QStringList> <QVariant>)
 set(GUI_HEADERS ${CORE_HEADERS} <QColor> <QImage> <QPainter> <QPainterPath> <QTransform> <QUrl>)

@@ -8,7 +8,7 @@ class QFont;
 
 namespace platform {
 
-/// The embedded font faces. Markup names them "FuturaPLHv", "DINPro" and "Verdana".
+/// The font faces, from the system's fonts. Markup names them "FuturaPLHv", "DINPro" and "Verdana".
 enum class Face { FuturaPLHv, DINPro, Verdana };
 enum class Weight { Regular, SemiBold, Bold };
 enum class Align { Left, Center, Right };
@@ -43,7 +43,8 @@ struct TextFormat {
 
 std::optional<Face> faceNamed(QStringView name);
 
-/// The font of a format. A face's files are loaded when it is first asked for.
+/// The font of a format. When a face is first asked for, a file of it that the system lacks is named on the
+/// standard error, and its text takes the nearest face.
 QFont fontOf(const TextFormat& format);
 
 /// The distance between two baselines, without leading.

@@ -119,6 +119,7 @@ int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("vantoscope-server");
+    QCoreApplication::setApplicationVersion(VANTOSCOPE_VERSION);
     try {
         server::serve(server::readOptions(QCoreApplication::arguments()));
     } catch (const std::exception& failure) {

@@ -137,6 +137,7 @@ Options readOptions(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOptions({listen, dataDir, smtp, from, host, maxStorage, maxKept});
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty())

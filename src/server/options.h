@@ -25,8 +25,8 @@ struct Options {
     qint64 maxKept = 0;    ///< Of those, what kept projects may take, so that downloads always have the rest.
 };
 
-/// Throws std::runtime_error for a value that cannot be used. Asked for help, or given an unknown
-/// option, it ends the program.
+/// Throws std::runtime_error for a value that cannot be used. Asked for help or the version, or given an
+/// unknown option, it ends the program.
 Options readOptions(const QStringList& arguments);
 
 } // namespace server

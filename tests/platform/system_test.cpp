@@ -1,5 +1,7 @@
+#include "app/config.h"
 #include "platform/system/system.h"
 #include "support/driver.h"
+#include "support/peers/child_process.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,4 +69,40 @@ TEST(SystemDesktop, TellsWhenTheOpenerDidNotShowTheAddressSoonAfterTheStart)
         }
     }
     qputenv("PATH", path);
+}
+
+TEST(Program, AnswersItsOptionsWithoutADisplayAndSaysInOneLineWhenItCannotOpenOne)
+{
+    using Environment = support::ChildProcess::Environment;
+    const Environment noDisplay{{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"QT_QPA_PLATFORM", {}}};
+    const QString version = "vantoscope " + app::config.wersja;
+    const QString usage = "Usage: vantoscope [--help | --version]";
+    const struct {
+        QStringList arguments;
+        Environment display;
+        int exitCode;
+        QString output; ///< The first line of it.
+        QString log;
+    } cases[] = {
+        {{"--version"}, {}, 0, version, ""},
+        {{"-v"}, {}, 0, version, ""},
+        {{"--help"}, {}, 0, usage, ""},
+        {{"-h"}, {}, 0, usage, ""},
+        {{"--version", "--verbose"}, {}, 1, "", "vantoscope: unknown option '--verbose'; see --help\n"},
+        {{"-platform", "offscreen"}, {}, 1, "", "vantoscope: unknown option '-platform'; see --help\n"},
+        {{}, {}, 1, "", "vantoscope: no display to open: DISPLAY is not set\n"},
+        // No X server answers there.
+        {{}, {{"DISPLAY", ":65000"}}, 1, "", "vantoscope: cannot open the display, with DISPLAY=:65000\n"},
+    };
+    for (const auto& [arguments, display, exitCode, output, log] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString() + ' ' + display.value("DISPLAY").toStdString());
+        Environment environment = noDisplay;
+        environment.insert(display);
+        support::ChildProcess program(APPLICATION, arguments, environment);
+        EXPECT_EQ(program.wait(), exitCode);
+        if (!output.isEmpty()) {
+            EXPECT_EQ(program.readLine(), output);
+        }
+        EXPECT_EQ(program.log(), log);
+    }
 }

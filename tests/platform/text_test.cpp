@@ -1,14 +1,86 @@
 #include "clips/parts/parts.h"
 #include "platform/markup.h"
 #include "support/driver.h"
+#include "support/peers/child_process.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 using namespace platform;
 using support::Driver;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+struct FirstFrame {
+    int exitCode;
+    QString log;
+    QImage frame;
+};
+
+/// The program's first frame, when fontconfig knows only these font files.
+FirstFrame firstFrame(const QStringList& fontFiles)
+{
+    const QTemporaryDir folder;
+    support::ChildProcess::Environment environment{{"LD_PRELOAD", WINDOW_PROBE},
+                                                   {"WINDOW_PROBE", "grab:" + folder.filePath("frame.png")},
+                                                   {"XDG_CONFIG_HOME", folder.path()}};
+#ifdef __SANITIZE_ADDRESS__
+    // The preloaded probe comes before the sanitizer's runtime, which the runtime refuses unless told that it
+    // is meant: its interceptors still come before the C library's.
+    environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+#endif
+    QDir(folder.path()).mkdir("fonts");
+    for (const QString& file : fontFiles)
+        QFile::link(file, folder.filePath("fonts/" + QFileInfo(file).fileName()));
+    QFile configuration(folder.filePath("fonts.conf"));
+    EXPECT_TRUE(configuration.open(QIODevice::WriteOnly));
+    configuration.write(QString("<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>")
+                            .arg(folder.filePath("fonts"), folder.filePath("cache"))
+                            .toUtf8());
+    configuration.close();
+    environment.insert("FONTCONFIG_FILE", configuration.fileName());
+    support::ChildProcess program(APPLICATION, {}, environment);
+    const int exitCode = program.wait();
+    return {exitCode, program.log(), QImage(folder.filePath("frame.png"))};
+}
+
+} // namespace
+
+TEST(Faces, ComeFromFontconfigAndAMissingFileIsNamedWhileTheNearestFaceStandsIn)
+{
+    // The start screen's text is all League Spartan; DejaVu Sans stands in when none of it is there.
+    const QString spartan = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-";
+    const QString dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans";
+    const QStringList others{dejaVu + ".ttf", dejaVu + "-Bold.ttf"};
+    const QStringList all =
+        QStringList{spartan + "Medium.otf", spartan + "SemiBold.otf", spartan + "Bold.otf"} + others;
+    const FirstFrame whole = firstFrame(all);
+    ASSERT_EQ(whole.exitCode, 0) << whole.log.toStdString();
+    ASSERT_FALSE(whole.frame.isNull());
+    EXPECT_THAT(whole.log.toStdString(), Not(HasSubstr("font file")));
+
+    const QString missing = "The font file LeagueSpartan-%1.otf is missing: it comes with the package "
+                            "fonts-league-spartan. Its text is drawn in the nearest face.\n";
+    QStringList allButBold = all;
+    allButBold.removeOne(spartan + "Bold.otf");
+    const FirstFrame noBold = firstFrame(allButBold);
+    EXPECT_EQ(noBold.exitCode, 0);
+    EXPECT_THAT(noBold.log.toStdString(), HasSubstr(missing.arg("Bold").toStdString()));
+    EXPECT_THAT(noBold.log.toStdString(), Not(HasSubstr("SemiBold.otf is missing")));
+    EXPECT_NE(noBold.frame, whole.frame);
+
+    const FirstFrame noSpartan = firstFrame(others);
+    EXPECT_EQ(noSpartan.exitCode, 0);
+    for (const char* weight : {"Medium", "SemiBold", "Bold"})
+        EXPECT_THAT(noSpartan.log.toStdString(), HasSubstr(missing.arg(weight).toStdString()));
+    EXPECT_NE(noSpartan.frame, noBold.frame);
+    EXPECT_NE(noSpartan.frame, whole.frame);
+}
 
 TEST(Markup, NestsItsFormatsAndLetsNothingElseIn)
 {

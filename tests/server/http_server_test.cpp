@@ -1,3 +1,4 @@
+#include "app/config.h"
 #include "support/peers/http_client.h"
 #include "support/peers/real_server.h"
 
@@ -517,6 +518,13 @@ TEST(Server, SaysWhyItCannotStart)
         EXPECT_EQ(server.wait(), 1) << reason;
         EXPECT_THAT(server.log().toStdString(), testing::AllOf(HasSubstr(reason), Not(HasSubstr("s3cret"))));
     }
+}
+
+TEST(Server, TellsItsVersionAndEnds)
+{
+    ChildProcess server(RealServer::program(), {"--version"});
+    EXPECT_EQ(server.readLine(), "vantoscope-server " + app::config.wersja);
+    EXPECT_EQ(server.wait(), 0);
 }
 
 } // namespace

@@ -11,8 +11,16 @@ Ptr<Stores> makeStores(const QString& folder);
 Ptr<Desktop> makeDesktop();
 Ptr<Cameras> makeCameras();
 
-/// Sets up Qt, the services and the stage, lets the program fill the stage and open it, and runs until
-/// the window is closed or the program asks to exit. Returns the exit code.
-int run(const char* programName, const std::function<void()>& start);
+/// What a program says of itself on its command line.
+struct Program {
+    const char* name;
+    const char* version;
+    const char* summary; ///< What --help says above the options.
+};
+
+/// Answers --help and --version. Otherwise sets up Qt, the services and the stage, lets the program fill the
+/// stage and open it, and runs until the window is closed or the program asks to exit. Returns the exit code:
+/// 1, after one line on the standard error, for any other argument and where no display can be opened.
+int run(const Program& program, int argumentCount, char** arguments, const std::function<void()>& start);
 
 } // namespace platform::system

@@ -12,8 +12,12 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.remove("VANTOSCOPE_SMTP_USER");
     environment.remove("VANTOSCOPE_SMTP_PASSWORD");
-    for (const auto& [name, value] : variables.asKeyValueRange())
-        environment.insert(name, value);
+    for (const auto& [name, value] : variables.asKeyValueRange()) {
+        if (value.isNull())
+            environment.remove(name);
+        else
+            environment.insert(name, value);
+    }
     m_process.setProcessEnvironment(environment);
     m_process.setChildProcessModifier([] {
         prctl(PR_SET_PDEATHSIG, SIGKILL);

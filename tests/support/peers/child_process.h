@@ -10,7 +10,8 @@ class ChildProcess {
 public:
     using Environment = QMap<QString, QString>;
 
-    /// The variables are added to the test's own, less any that would give a server a login.
+    /// The variables are added to the test's own, less any that would give a server a login. A null value
+    /// takes the variable away.
     ChildProcess(const QString& program, const QStringList& arguments, const Environment& variables = {});
     ~ChildProcess() { stop(); }
 
