@@ -120,10 +120,18 @@ void Folder::write(const QString& name, const QByteArray& content, const QString
 
 std::optional<QByteArray> Folder::read(const QString& name) const
 {
-    QFile file(pathOf(name));
-    if (!isOurs(name) || hasExpired(QFileInfo(file)) || !file.open(QIODevice::ReadOnly))
+    const auto file = open(name);
+    if (!file)
         return {};
-    return file.readAll();
+    return file->readAll();
+}
+
+std::shared_ptr<QFile> Folder::open(const QString& name) const
+{
+    auto file = std::make_shared<QFile>(pathOf(name));
+    if (!isOurs(name) || hasExpired(QFileInfo(*file)) || !file->open(QIODevice::ReadOnly))
+        return {};
+    return file;
 }
 
 bool Folder::remove(const QString& name) const

@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -40,6 +41,8 @@ public:
     void move(const QString& from, const QString& to, const QByteArray& content) const;
     /// Nothing for a file that is missing or has expired.
     std::optional<QByteArray> read(const QString& name) const;
+    /// The file open for reading, or nothing as for read.
+    std::shared_ptr<QFile> open(const QString& name) const;
     /// Tells whether there was such a file.
     bool remove(const QString& name) const;
     /// Looks only at the files that it has seen written longest ago, so that it costs nothing for the

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <systemd/sd-daemon.h>
 
@@ -66,8 +67,18 @@ int handedListener()
     return SD_LISTEN_FDS_START;
 }
 
+/// glibc serves a large block from the heap of the thread that asks once a block of that size has been given
+/// back, and each worker's heap then keeps its largest request's copies for good. Above a fixed size, blocks
+/// are mapped on their own and go back to the system when freed.
+void giveLargeBlocksBack()
+{
+    constexpr int ownMapping = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, ownMapping);
+}
+
 void serve(const Options& options)
 {
+    giveLargeBlocksBack();
     ignoreWriteSignals();
     const sigset_t signals = holdSignals();
     umask(S_IRWXG | S_IRWXO); // Projects and reports are nobody else's to read.
@@ -90,7 +101,7 @@ void serve(const Options& options)
 
     const HttpServer http(options.host, options.port, QUrl(VANTOSCOPE_SERVER_URL).path(),
                           {{"dysk.php", &store}, {"pdf_gen/index.php", &mailer}, {"pdf.php", &receiver}},
-                          options.hostNames, handedListener());
+                          options.hostNames, handedListener(), Limits::fromEnvironment());
     // Whoever started the server waits for this line.
     std::printf("Listening at %s\n", http.baseAddress().toEncoded().constData());
     std::fflush(stdout);

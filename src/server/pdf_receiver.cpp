@@ -34,10 +34,10 @@ Answer PdfReceiver::answer(const Request& request) const
     }
 
     const QString file = request.query.text("plik");
-    const auto pdf = file.endsWith(".pdf") ? m_downloads.read(file) : std::nullopt;
+    auto pdf = file.endsWith(".pdf") ? m_downloads.open(file) : nullptr;
     if (!pdf)
         throw Refusal(NotFound, "there is no such PDF, or it has expired");
-    return {*pdf, "application/pdf", "inline; filename=\"" + name + '"'};
+    return {{}, "application/pdf", "inline; filename=\"" + name + '"', Ok, std::move(pdf)};
 }
 
 } // namespace server

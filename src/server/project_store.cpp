@@ -9,6 +9,9 @@
 #include <QJsonObject>
 #include <QXmlStreamWriter>
 
+#include <map>
+#include <numeric>
+
 namespace server {
 
 namespace {
@@ -103,6 +106,59 @@ std::optional<QString> utf8Of(const QByteArray& bytes)
     return text;
 }
 
+/// Appends the text as a JSON string, in UTF-8.
+void appendJsonString(QByteArray& json, QStringView text)
+{
+    // Converted in pieces, so that a long text is not held a further time whole.
+    constexpr qsizetype piece = 64 << 10;
+    json += '"';
+    for (qsizetype at = 0; at < text.size();) {
+        const char16_t c = text[at].unicode();
+        if (c >= 0x80) {
+            qsizetype end = at;
+            while (end < text.size() && end - at < piece && text[end].unicode() >= 0x80)
+                ++end;
+            if (end < text.size() && text[end - 1].isHighSurrogate())
+                ++end;
+            json += text.sliced(at, end - at).toUtf8();
+            at = end;
+            continue;
+        }
+        static constexpr std::pair<char16_t, const char*> escapes[] = {
+            {u'"', "\\\""}, {u'\\', "\\\\"}, {u'\b', "\\b"}, {u'\f', "\\f"},
+            {u'\n', "\\n"}, {u'\r', "\\r"},  {u'\t', "\\t"}};
+        const auto* escape = std::ranges::find(escapes, c, &std::pair<char16_t, const char*>::first);
+        if (escape != std::end(escapes))
+            json += escape->second;
+        else if (c < 0x20)
+            json += "\\u" + QByteArray::number(c, 16).rightJustified(4, '0');
+        else
+            json += char(c);
+        ++at;
+    }
+    json += '"';
+}
+
+/// A record of texts as QJsonDocument writes it, but straight from the texts: the document would hold a
+/// project of 16 MiB twice more, once of them as UTF-16, on top of the request's own copies.
+QByteArray jsonObject(const std::map<QString, QString>& fields)
+{
+    QByteArray json;
+    json.reserve(
+        std::accumulate(fields.begin(), fields.end(), qsizetype(16), [](qsizetype size, const auto& field) {
+            return size + field.first.size() + field.second.size() + 16;
+        }));
+    json += "{\n";
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+        json += field == fields.begin() ? "    " : ",\n    ";
+        appendJsonString(json, field->first);
+        json += ": ";
+        appendJsonString(json, field->second);
+    }
+    json += "\n}\n";
+    return json;
+}
+
 } // namespace
 
 ProjectStore::ProjectStore(const Folder& downloads, const Folder& projects, const QByteArray& secret)
@@ -193,10 +249,12 @@ Answer ProjectStore::download(Kind kind, const Fields& query) const
 
     const auto* type =
         findType(int(kind), [&](const FileType& each) { return name.endsWith(each.extension); });
-    const auto content = type ? m_downloads.read(name) : std::nullopt;
-    if (!content)
+    auto file = type ? m_downloads.open(name) : nullptr;
+    if (!file)
         throw Refusal(NotFound, "there is no such file, or it has expired");
-    return attachment(*content, *type);
+    Answer answer = attachment({}, *type);
+    answer.file = std::move(file);
+    return answer;
 }
 
 /// A kept project is one file, so the names of its companions, `plik_qrk` and `plik_txt`, go unread.
@@ -214,10 +272,10 @@ QString ProjectStore::keep(const Fields& form, const QString& text) const
     if (sentName.isEmpty())
         sentName = Folder::randomName("mvx").toLatin1();
     QString name = textOf(sentName);
-    QJsonObject record{{"nazwa_pliku", name}, {"str", text}};
-    for (const char* field : {"str_pdf", "cena_koncowa"})
-        record[field] = form.text(field);
-    m_projects.write(keptFile(user, sentName), QJsonDocument(record).toJson());
+    m_projects.write(keptFile(user, sentName), jsonObject({{"cena_koncowa", form.text("cena_koncowa")},
+                                                           {"nazwa_pliku", name},
+                                                           {"str", text},
+                                                           {"str_pdf", form.text("str_pdf")}}));
     return name;
 }
 

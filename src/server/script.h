@@ -5,8 +5,11 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
+
+class QFile;
 
 namespace server {
 
@@ -70,6 +73,9 @@ struct Answer {
     QByteArray contentType = "text/plain; charset=utf-8";
     QByteArray disposition;
     int status = Ok;
+    /// A stored file open for reading, whose bytes are the body in place of the one above: it is sent from
+    /// the file in pieces, so that an answer that is slow to be taken holds no copy of it.
+    std::shared_ptr<QFile> file;
 };
 
 /// What answers at one address below the base path. Requests come from several threads at once.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 
 namespace {
 
@@ -214,6 +215,7 @@ TEST(Server, AnswersOnlyRequestsThatNameOneOfItsOwnHosts)
         {"", "400"},
         {std::nullopt, "400"},
         {"127.0.0.1:" + port + "\r\nHost: rebound.example", "400"},
+        {"\r\nHost: 127.0.0.1:" + port, "400"},
     };
     for (const auto& [host, status] : cases) {
         const qsizetype logged = server.log().count('\n');
@@ -307,6 +309,164 @@ TEST(Server, AnswersAtOnceWhileHundredsOfClientsSendSlowly)
     later.send(head);
     waitForAll({&later}, std::chrono::seconds(5));
     EXPECT_TRUE(later.received().startsWith("HTTP/1.1 200 ")) << later.received().data();
+}
+
+/// Small limits, so that a few clients fill them.
+const ChildProcess::Environment smallLimits{{"VANTOSCOPE_TEST_BUDGET", "1000000"},
+                                            {"VANTOSCOPE_TEST_SMALL_BODY", "100000"},
+                                            {"VANTOSCOPE_TEST_MAX_CONNECTIONS", "8"}};
+
+QByteArray pdfOf(qsizetype size)
+{
+    return QByteArray("%PDF-").leftJustified(size);
+}
+
+QByteArray statusLine(const QByteArray& answer)
+{
+    return answer.first(std::max(answer.indexOf("\r\n"), qsizetype(0)));
+}
+
+TEST(Server, GivesALargeBodyRoomWhenItsHeadArrivesOrRefusesItAtOnceWith503)
+{
+    RealServer server({}, smallLimits);
+    const QUrl pdf = server.address(pdfScript);
+    const QByteArray large = pdfOf(600'000);
+    const auto announce = [&](const QUrl& address, qsizetype length) {
+        return postHead(address, "Content-Length: " + QByteArray::number(length));
+    };
+    SlowClient admitted(pdf), refused(pdf), refusedMail(pdf), small(pdf), chunked(pdf);
+    admitted.send(announce(pdf, large.size()) + large.first(1000));
+    refused.send(announce(pdf, large.size()));
+    refusedMail.send(announce(server.address(mailScript), large.size()));
+    // A chunked body is given room as it grows, and refused once it cannot be.
+    chunked.send(postHead(pdf, "Transfer-Encoding: chunked") + QByteArray::number(large.size(), 16) + "\r\n" +
+                 large);
+    waitForAll({&refused, &refusedMail, &chunked}, std::chrono::seconds(20));
+    for (SlowClient* client : {&refused, &refusedMail, &chunked}) {
+        EXPECT_EQ(statusLine(client->received()), "HTTP/1.1 503 Service Unavailable");
+        EXPECT_THAT(client->received().toStdString(), HasSubstr("\r\nRetry-After: "));
+    }
+    EXPECT_TRUE(refusedMail.received().endsWith("\r\n\r\n503"));
+
+    // A small body asks nothing of the budget, and what was admitted is read to its end.
+    small.send(announce(pdf, 50'000) + pdfOf(50'000));
+    waitForAll({&small}, std::chrono::seconds(20));
+    EXPECT_EQ(statusLine(small.received()), "HTTP/1.1 200 OK");
+    admitted.send(large.sliced(1000));
+    waitForAll({&admitted}, std::chrono::seconds(20));
+    EXPECT_EQ(statusLine(admitted.received()), "HTTP/1.1 200 OK");
+    EXPECT_EQ(client::send("POST", pdf, large, {{"Content-Type", "application/pdf"}}).status, 200);
+}
+
+TEST(Server, SendsStoredFilesFromTheFileSoThatClientsThatDoNotReadHoldNoCopy)
+{
+    const RealServer server;
+    const QByteArray pdf = pdfOf(4 << 20);
+    const QUrl stored = server.address(
+        client::send("POST", server.address(pdfScript), pdf, {{"Content-Type", "application/pdf"}}).body);
+    const qint64 residentBefore = server.memory("VmRSS");
+    std::vector<std::unique_ptr<SlowClient>> readers;
+    for (int i = 0; i < 6; ++i)
+        readers.emplace_back(std::make_unique<SlowClient>(stored))->send(getHead(stored));
+    // Each has asked for 4 MiB and read none of it.
+    SlowClient probe(stored);
+    probe.send(getHead(server.address("")));
+    waitForAll({&probe}, std::chrono::seconds(5));
+    EXPECT_LT(server.memory("VmRSS") - residentBefore, 4 << 10);
+
+    const client::Reply whole = client::get(stored);
+    EXPECT_EQ(whole.body, pdf);
+    EXPECT_EQ(whole.headers["Content-Type"], "application/pdf");
+    EXPECT_EQ(whole.headers["Content-Disposition"], "inline; filename=\"generated.pdf\"");
+}
+
+TEST(Server, HoldsAnAnswerInMemoryOnlyWithinTheBudgetAndTellsTheRestToComeBack)
+{
+    // Room for one kept project of 14 MB in memory, which is more than a socket's buffers take.
+    RealServer server({}, {{"VANTOSCOPE_TEST_BUDGET", "25000000"}});
+    const QByteArray text(14'000'000, 'x');
+    const client::Fields fields{{"str", text}, {"id_user", "ann"}, {"nazwa_pliku", "large"}};
+    ASSERT_EQ(client::postForm(server.address("dysk.php?a=zapisz&typ_danych=11"), fields).status, 200);
+    const QUrl kept = server.address("dysk.php?a=get_plik&typ_danych=11&plik=large&id_user=ann");
+
+    SlowClient holding(kept), refused(kept);
+    holding.send(getHead(kept));
+    pollfd answered{.fd = holding.socket(), .events = POLLIN};
+    ASSERT_EQ(poll(&answered, 1, 10'000), 1);
+    refused.send(getHead(kept));
+    waitForAll({&refused}, std::chrono::seconds(10));
+    EXPECT_EQ(statusLine(refused.received()), "HTTP/1.1 503 Service Unavailable");
+
+    waitForAll({&holding}, std::chrono::seconds(10));
+    EXPECT_EQ(statusLine(holding.received()), "HTTP/1.1 200 OK");
+    EXPECT_TRUE(holding.received().endsWith("\r\n\r\n" + text));
+}
+
+TEST(Server, AtTheConnectionLimitClosesTheHeadThatHasComeLeastFarNeverABodyThatIsArriving)
+{
+    RealServer server({}, smallLimits);
+    const QUrl pdf = server.address(pdfScript);
+    const QByteArray body = pdfOf(50'000);
+    SlowClient uploading(pdf), dripping(pdf);
+    uploading.send(postHead(pdf, "Content-Length: " + QByteArray::number(body.size())) + body.first(10));
+    dripping.send(getHead(pdf).first(5));
+    std::vector<std::unique_ptr<SlowClient>> silent;
+    for (int i = 0; i < 30; ++i)
+        silent.emplace_back(std::make_unique<SlowClient>(pdf));
+    SlowClient fresh(pdf);
+    fresh.send(getHead(server.address("")));
+    waitForAll({&fresh}, std::chrono::seconds(5));
+    EXPECT_EQ(statusLine(fresh.received()), "HTTP/1.1 200 OK");
+
+    EXPECT_FALSE(uploading.isClosed());
+    EXPECT_FALSE(dripping.isClosed());
+    EXPECT_EQ(std::ranges::count_if(silent, [](const auto& client) { return !client->isClosed(); }), 5);
+    uploading.send(body.sliced(10));
+    waitForAll({&uploading}, std::chrono::seconds(5));
+    EXPECT_EQ(statusLine(uploading.received()), "HTTP/1.1 200 OK");
+}
+
+TEST(Server, AnswersFramingsThatItDoesNotTakeAtOnce)
+{
+    const RealServer server;
+    const QUrl save = server.address(saveScript);
+    const QByteArray chunkedBody = "5\r\nstr=1\r\n0\r\n\r\n";
+    const std::pair<QByteArray, const char*> cases[] = {
+        {postHead(save, "Transfer-Encoding: %63hunked") + chunkedBody, "501"},
+        {postHead(save, "Transfer-Encoding: gzip, chunked") + chunkedBody, "501"},
+        {postHead(save, QByteArray("Transfer-Encoding: chunked\0x", 28)) + chunkedBody, "400"},
+        {postHead(save, "Transfer-Encoding: chunked\r\r\nContent-Length: 5") + "str=1", "400"},
+        {postHead(save, "Content-Length: 5\r\nTransfer-Encoding: chunked") + chunkedBody, "400"},
+        {postHead(save, "Content-Length: 5\r\nContent-Length: 6") + "str=1", "400"},
+        {" " + postHead(save, "Content-Length: 5") + "str=1", "400"},
+        {postHead(save, "Content-Encoding: br\r\nContent-Length: 5") + "str=1", "415"},
+        // A line of the chunked coding, or a head, longer than any client's is refused once it is too long.
+        {postHead(save, "Transfer-Encoding: chunked") + QByteArray(1 << 20, '0'), "400"},
+        {postHead(save, "X-Long: " + QByteArray(1 << 20, 'x')), "400"},
+        {postHead(save, "Transfer-Encoding: chunked") + chunkedBody, "200"},
+    };
+    for (const auto& [request, status] : cases)
+        EXPECT_TRUE(exchange(save, request).startsWith("HTTP/1.1 " + QByteArray(status)))
+            << request.first(std::min(request.size(), qsizetype(120))).data();
+}
+
+TEST(Server, OnSigtermAnswersNothingMoreAndEndsCleanly)
+{
+    RealServer server;
+    const QUrl stored = server.address(
+        client::send("POST", server.address(pdfScript), pdfOf(8 << 20), {{"Content-Type", "application/pdf"}})
+            .body);
+    SlowClient coming(stored), unread(stored);
+    coming.send(getHead(stored).first(10));
+    unread.send(getHead(stored));
+    SlowClient probe(stored);
+    probe.send(getHead(server.address("")));
+    waitForAll({&probe}, std::chrono::seconds(5));
+
+    kill(pid_t(server.processId()), SIGTERM);
+    waitForAll({&coming}, std::chrono::seconds(10));
+    EXPECT_EQ(coming.received(), "");
+    EXPECT_THROW(SlowClient{stored}, std::runtime_error);
 }
 
 TEST(Server, ServesTheListeningSocketThatItIsHandedInPlaceOfItsOwn)

@@ -158,6 +158,11 @@ TEST_F(StoredFiles, AKeptProjectIsItsUsersToLoadReplaceAndDelete)
     EXPECT_EQ(element(load("ann", "Maison & co"), "typ_danych"), "11");
     EXPECT_EQ(download(11, "Maison & co", "ann").body, "2");
     EXPECT_EQ(download(11, "Maison & co", "Ann").status, 404);
+
+    // Every character that its record must escape, and those of more than one byte, come back as they went.
+    const QString awkward = QString::fromUtf8("\"\\/\r\n\t\x7F é € \U0001F600").repeated(3);
+    save(11, {{"str", awkward}, {"id_user", "ann"}, {"nazwa_pliku", awkward}});
+    EXPECT_EQ(download(11, awkward, "ann").body, awkward.toUtf8());
 }
 
 TEST_F(StoredFiles, IdsAndNamesThatDifferInTheirBytesAreEachTheirOwnAndANameComesBackAsItReads)

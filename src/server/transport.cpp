@@ -1,0 +1,724 @@
+#include "server/transport.h"
+
+#include "server/log.h"
+
+#include <QFile>
+
+#include <sys/sendfile.h>
+#include <sys/socket.h>
+
+#include <array>
+#include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_range.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/status.hpp>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <thread>
+
+namespace server {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using std::chrono::seconds;
+
+constexpr auto headTime = seconds(10);   ///< From the connection to the end of the head.
+constexpr auto bodyTime = seconds(10);   ///< From the end of the head to the end of the body, and
+constexpr auto timePerMiB = seconds(1);  ///< this for each MiB announced,
+constexpr auto answerTime = seconds(10); ///< and the same again for the answer to be taken.
+/// After its answer, a client that is still sending has this long to stop and read it before the server
+/// hangs up; closing with its bytes unread would reset the connection and lose the answer.
+constexpr auto lingerTime = seconds(2);
+/// What a stop gives the answers under way.
+constexpr auto stopGrace = seconds(2);
+constexpr size_t mebibyte = size_t(1) << 20;
+/// The head must fit in the read buffer whole. Browsers send cookies of every local server to this one.
+constexpr size_t largestHead = size_t(64) << 10;
+/// What one call of sendfile takes on at most, so that one answer does not keep the thread long.
+constexpr size_t sendPiece = mebibyte;
+constexpr auto acceptPause = std::chrono::milliseconds(100);
+/// The scripts make copies of a large body as they decode it, several times its size in all: so few large
+/// bodies are worked on at once, and the rest wait their turn, whole, in their room of the budget.
+constexpr int largeAtWork = 2;
+constexpr auto lateReason = "the request took too long to arrive";
+constexpr auto busyReason = "the server is busy: try again later";
+
+Clock::duration timeFor(uint64_t bytes)
+{
+    return timePerMiB * ((std::min<uint64_t>(bytes, largestBody) + mebibyte - 1) / mebibyte);
+}
+
+/// A body gathered into the byte array that the scripts take, so that it is never copied.
+struct ByteArrayBody {
+    using value_type = QByteArray;
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>& /*head*/, value_type& body) : m_body(body)
+        {
+        }
+
+        /// Its room is made once the body is admitted, not when the head is merely read.
+        void init(const boost::optional<uint64_t>& /*length*/, beast::error_code& error) { error = {}; }
+
+        template <class Buffers>
+        size_t put(const Buffers& buffers, beast::error_code& error)
+        {
+            size_t taken = 0;
+            for (const auto piece : beast::buffers_range_ref(buffers)) {
+                m_body.append(static_cast<const char*>(piece.data()), qsizetype(piece.size()));
+                taken += piece.size();
+            }
+            error = {};
+            return taken;
+        }
+
+        void finish(beast::error_code& error) { error = {}; }
+
+    private:
+        value_type& m_body;
+    };
+};
+
+using Parser = http::request_parser<ByteArrayBody>;
+
+/// The answer's status line and fields, which every answer has.
+std::string headOf(const Answer& answer, size_t length, int retryAfter)
+{
+    const auto status = http::int_to_status(unsigned(answer.status));
+    std::string head = "HTTP/1.1 " + std::to_string(answer.status) + ' ' +
+                       std::string(http::obsolete_reason(status)) + "\r\n";
+    const auto add = [&](std::string_view name, std::string_view value) {
+        head.append(name).append(": ").append(value).append("\r\n");
+    };
+    add("Cache-Control", "no-store");
+    add("Connection", "close");
+    if (!answer.disposition.isEmpty())
+        add("Content-Disposition", answer.disposition.toStdString());
+    add("Content-Length", std::to_string(length));
+    add("Content-Type", answer.contentType.toStdString());
+    if (retryAfter > 0)
+        add("Retry-After", std::to_string(retryAfter));
+    add("X-Content-Type-Options", "nosniff");
+    return head + "\r\n";
+}
+
+size_t environmentSize(const char* name, size_t fallback)
+{
+    const QByteArray value = qgetenv(name);
+    bool valid = false;
+    const qulonglong size = value.toULongLong(&valid);
+    return valid ? size_t(size) : fallback;
+}
+
+void setLimits(Parser& parser)
+{
+    parser.header_limit(largestHead);
+    parser.body_limit(largestBody);
+    // The head alone first, so that the body is admitted before any of it is kept.
+    parser.eager(false);
+}
+
+struct Connection {
+    enum Stage { Head, Body, Serving, Writing, Lingering };
+
+    Connection(tcp::socket socket, asio::io_context& io) : socket(std::move(socket)), timer(io)
+    {
+        setLimits(*parser);
+    }
+
+    tcp::socket socket;
+    asio::steady_timer timer;
+    Stage stage = Head;
+    Clock::time_point since = Clock::now();
+    Clock::time_point lingerUntil; ///< The end of the body's time, for a request answered before it.
+    std::optional<Parser> parser{std::in_place};
+    beast::flat_buffer buffer{largestHead};
+    size_t received = 0;         ///< Bytes of the request so far: how far it has come.
+    size_t reserved = 0;         ///< Of the budget.
+    Responder::Head head;        ///< Once it is whole.
+    QByteArray request;          ///< Its body, once it has come whole.
+    std::string target;          ///< Once the head is whole.
+    std::string out;             ///< The answer's head,
+    QByteArray body;             ///< its body when it is held in memory,
+    std::shared_ptr<QFile> file; ///< or the file that it is sent from.
+    off_t fileAt = 0;
+    off_t fileEnd = 0;
+    bool closed = false;
+    std::list<std::shared_ptr<Connection>>::iterator place;
+};
+
+using Handle = std::shared_ptr<Connection>;
+
+} // namespace
+
+Limits Limits::fromEnvironment()
+{
+    Limits limits;
+    limits.budget = environmentSize("VANTOSCOPE_TEST_BUDGET", limits.budget);
+    limits.smallBody = environmentSize("VANTOSCOPE_TEST_SMALL_BODY", limits.smallBody);
+    limits.maxConnections = environmentSize("VANTOSCOPE_TEST_MAX_CONNECTIONS", limits.maxConnections);
+    return limits;
+}
+
+/// Everything that runs on the connections' thread, and the workers.
+class Transport::Loop {
+public:
+    Loop(int listener, const Responder& responder, const Limits& limits);
+    ~Loop();
+
+private:
+    void accept();
+    void accepted(const beast::error_code& error, tcp::socket socket);
+    /// Of the heads still coming, the one that has come least far, the oldest of those first.
+    Handle leastProgressed() const;
+    void expireAt(const Handle& connection, Clock::time_point deadline);
+    void expired(const Handle& connection);
+    void waitToRead(const Handle& connection);
+    void readable(const Handle& connection);
+    void discard(const Handle& connection);
+    void parse(const Handle& connection);
+    /// Tells whether the body is to be read.
+    bool admit(const Handle& connection);
+    /// Tells whether the body so far has its room.
+    bool hasRoom(const Handle& connection);
+    void handOver(const Handle& connection);
+    void workOnLarge();
+    void work(const Handle& connection, bool large);
+    void refuse(const Handle& connection, int status, const QByteArray& reason, int retryAfter = 0);
+    void refuseMalformed(const Handle& connection, const beast::error_code& error);
+    void answerEarly(const Handle& connection, const Answer& answer, int retryAfter = 0);
+    void send(const Handle& connection, const Answer& answer, int retryAfter = 0);
+    void sendFile(const Handle& connection);
+    void sent(const Handle& connection);
+    void close(const Handle& connection);
+    bool take(size_t bytes);
+    int retryAfter();
+    void stop();
+
+    const Responder& m_responder;
+    const Limits m_limits;
+    asio::io_context m_io;
+    tcp::acceptor m_acceptor;
+    asio::steady_timer m_acceptAgain;
+    std::list<Handle> m_connections;
+    std::deque<Handle> m_waitingLarge; ///< Large requests come whole, for their turn.
+    int m_largeAtWork = 0;
+    double m_largeTime = 0.5;      ///< Seconds that a large request has taken to answer, of late.
+    size_t m_used = 0;             ///< Of the budget.
+    bool m_waitingForRoom = false; ///< At the limit, with none to make room.
+    bool m_stopping = false;
+    int m_refusedLately = 0; ///< Told to come back, of those that come back until m_refusalsEnd.
+    Clock::time_point m_refusalsEnd;
+
+    asio::thread_pool m_workers;
+    std::atomic<int> m_busyWorkers = 0;
+    std::mutex m_drainTurn;
+    std::condition_variable m_drained;
+    bool m_isDrained = false; ///< Under m_drainTurn.
+    std::thread m_thread;
+};
+
+Transport::Transport(int listener, const Responder& responder, const Limits& limits)
+    : m_loop(std::make_unique<Loop>(listener, responder, limits))
+{
+}
+
+Transport::~Transport() = default;
+
+Transport::Loop::Loop(int listener, const Responder& responder, const Limits& limits)
+    : m_responder(responder), m_limits(limits), m_acceptor(m_io), m_acceptAgain(m_io),
+      m_workers(std::max(8u, std::thread::hardware_concurrency()) - 1)
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    m_acceptor.assign(address.ss_family == AF_INET6 ? tcp::v6() : tcp::v4(), listener);
+    accept();
+    m_thread = std::thread([this] { m_io.run(); });
+}
+
+Transport::Loop::~Loop()
+{
+    asio::post(m_io, [this] { stop(); });
+    const auto end = Clock::now() + stopGrace;
+    {
+        std::unique_lock turn(m_drainTurn);
+        m_drained.wait_until(turn, end, [this] { return m_isDrained; });
+    }
+    asio::post(m_io, [this] {
+        while (!m_connections.empty())
+            close(m_connections.front());
+        m_io.stop();
+    });
+    m_thread.join();
+    // A script that is still at work, such as a mail that the relay is slow to take, is not waited for: the
+    // files that it writes are replaced whole or not at all, and its client has had no answer.
+    while (m_busyWorkers > 0 && Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (m_busyWorkers > 0) {
+        log(QString("stopped with %1 requests unanswered").arg(m_busyWorkers.load()));
+        std::fflush(stderr);
+        std::_Exit(EXIT_SUCCESS);
+    }
+    m_workers.stop();
+    m_workers.join();
+}
+
+void Transport::Loop::accept()
+{
+    if (m_stopping)
+        return;
+    if (m_connections.size() >= m_limits.maxConnections && !leastProgressed()) {
+        m_waitingForRoom = true;
+        return;
+    }
+    m_waitingForRoom = false;
+    m_acceptor.async_accept(
+        [this](const beast::error_code& error, tcp::socket socket) { accepted(error, std::move(socket)); });
+}
+
+void Transport::Loop::accepted(const beast::error_code& error, tcp::socket socket)
+{
+    if (m_stopping || error == asio::error::operation_aborted)
+        return;
+    if (error) {
+        // Out of files or memory: try again soon rather than spin on the waiting connection.
+        m_acceptAgain.expires_after(acceptPause);
+        m_acceptAgain.async_wait([this](const beast::error_code& cancelled) {
+            if (!cancelled)
+                accept();
+        });
+        return;
+    }
+    // At the limit, the connection that has come least far makes room: a silent or dripping head, never
+    // a body that is arriving nor an answer under way.
+    if (m_connections.size() >= m_limits.maxConnections)
+        if (const Handle victim = leastProgressed())
+            close(victim);
+    beast::error_code ignored;
+    // Reads and the sending of files go on only as far as the socket takes them without waiting.
+    socket.non_blocking(true, ignored);
+    const auto connection = std::make_shared<Connection>(std::move(socket), m_io);
+    connection->place = m_connections.insert(m_connections.end(), connection);
+    expireAt(connection, connection->since + headTime);
+    waitToRead(connection);
+    accept();
+}
+
+Handle Transport::Loop::leastProgressed() const
+{
+    Handle least;
+    for (const Handle& connection : m_connections) {
+        if (connection->stage == Connection::Head &&
+            (!least || connection->received < least->received ||
+             (connection->received == least->received && connection->since < least->since)))
+            least = connection;
+    }
+    return least;
+}
+
+void Transport::Loop::expireAt(const Handle& connection, Clock::time_point deadline)
+{
+    connection->timer.expires_at(deadline);
+    connection->timer.async_wait([this, connection](const beast::error_code& cancelled) {
+        if (!cancelled && !connection->closed)
+            expired(connection);
+    });
+}
+
+void Transport::Loop::expired(const Handle& connection)
+{
+    switch (connection->stage) {
+    case Connection::Head:
+        if (connection->received == 0)
+            return close(connection);
+        // The parser takes the first line once it is whole.
+        connection->target = connection->parser->get().target();
+        return refuse(connection, 408, lateReason);
+    case Connection::Body:
+        return refuse(connection, 408, lateReason);
+    case Connection::Serving:
+        return;
+    case Connection::Writing:
+    case Connection::Lingering:
+        return close(connection);
+    }
+}
+
+void Transport::Loop::waitToRead(const Handle& connection)
+{
+    connection->socket.async_wait(tcp::socket::wait_read, [this, connection](const beast::error_code& error) {
+        if (connection->closed || error == asio::error::operation_aborted)
+            return;
+        if (error)
+            return close(connection);
+        if (connection->stage == Connection::Lingering)
+            return discard(connection);
+        if (connection->stage == Connection::Head || connection->stage == Connection::Body)
+            readable(connection);
+    });
+}
+
+void Transport::Loop::readable(const Handle& connection)
+{
+    beast::flat_buffer& buffer = connection->buffer;
+    const size_t room = buffer.max_size() - buffer.size();
+    // A head, or a line of the chunked coding, that does not fit the buffer is no client's.
+    if (room == 0)
+        return refuse(connection, 400, "the request is malformed");
+    beast::error_code error;
+    // No buffer is made ahead of what has come.
+    const size_t waiting = connection->socket.available(error);
+    const size_t count =
+        connection->socket.read_some(buffer.prepare(std::clamp<size_t>(waiting, 1, room)), error);
+    if (error == asio::error::would_block || error == asio::error::try_again)
+        return waitToRead(connection);
+    if (error == asio::error::eof) {
+        // What the client sent is all there is: a request that is not whole is cut off.
+        if (connection->received == 0)
+            return close(connection);
+        connection->parser->put_eof(error);
+        if (!error && connection->parser->is_done())
+            return handOver(connection);
+        return refuse(connection, 400, "the request is cut off");
+    }
+    if (error)
+        return close(connection);
+    buffer.commit(count);
+    connection->received += count;
+    parse(connection);
+}
+
+void Transport::Loop::discard(const Handle& connection)
+{
+    std::array<char, 16 << 10> piece;
+    beast::error_code error;
+    for (;;) {
+        connection->socket.read_some(asio::buffer(piece), error);
+        if (error == asio::error::would_block || error == asio::error::try_again)
+            return waitToRead(connection);
+        if (error)
+            return close(connection);
+    }
+}
+
+void Transport::Loop::parse(const Handle& connection)
+{
+    Parser& parser = *connection->parser;
+    beast::flat_buffer& buffer = connection->buffer;
+    beast::error_code error;
+    while (buffer.size() > 0 && !parser.is_done()) {
+        buffer.consume(parser.put(buffer.data(), error));
+        if (error == http::error::need_more)
+            break;
+        if (error)
+            return refuseMalformed(connection, error);
+        if (connection->stage == Connection::Head && parser.is_header_done() && !admit(connection))
+            return;
+        if (connection->stage == Connection::Body && !hasRoom(connection))
+            return;
+    }
+    if (connection->stage == Connection::Head && parser.is_header_done() && !admit(connection))
+        return;
+    if (parser.is_done())
+        return handOver(connection);
+    waitToRead(connection);
+}
+
+bool Transport::Loop::admit(const Handle& connection)
+{
+    Parser& parser = *connection->parser;
+    connection->stage = Connection::Body;
+    connection->head = parser.get().base();
+    connection->target = std::string(connection->head.target());
+    const Responder::Head& head = connection->head;
+    const auto length = parser.content_length();
+    connection->lingerUntil = Clock::now() + bodyTime + timeFor(length.value_or(largestBody));
+    if (const auto early = m_responder.screen(head)) {
+        answerEarly(connection, *early);
+        return false;
+    }
+    // The parser takes a coding that it does not know as the end of the framing; it is refused instead.
+    if (head.count(http::field::transfer_encoding) > 0 &&
+        !(parser.chunked() && beast::iequals(head[http::field::transfer_encoding], "chunked"))) {
+        refuse(connection, 501, "the transfer coding is not taken");
+        return false;
+    }
+    const auto coding = head[http::field::content_encoding];
+    const bool coded = !coding.empty() && !beast::iequals(coding, "identity");
+    if (coded && !beast::iequals(coding, "gzip") && !beast::iequals(coding, "deflate")) {
+        refuse(connection, 415, "the body's coding is not taken");
+        return false;
+    }
+    // Compressed, it may come out as large as any body.
+    const size_t need = size_t(length.value_or(0)) + (coded ? largestBody : 0);
+    if (need > m_limits.smallBody) {
+        if (!take(need)) {
+            refuse(connection, 503, busyReason, retryAfter());
+            return false;
+        }
+        connection->reserved = need;
+    }
+    if (length)
+        parser.get().body().reserve(qsizetype(*length));
+    expireAt(connection, connection->lingerUntil);
+    if (beast::iequals(head[http::field::expect], "100-continue") && !parser.is_done()) {
+        // An interim answer into an empty send buffer; it would matter little if it were lost.
+        static constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+        (void)!::send(connection->socket.native_handle(), goOn.data(), goOn.size(), MSG_NOSIGNAL);
+    }
+    parser.eager(true);
+    return true;
+}
+
+bool Transport::Loop::hasRoom(const Handle& connection)
+{
+    // A body of announced length had all its room when it was admitted; a chunked one is given it as it
+    // grows.
+    const size_t held = size_t(connection->parser->get().body().capacity());
+    if (!connection->parser->chunked() || held <= m_limits.smallBody || held <= connection->reserved)
+        return true;
+    const size_t more = held - connection->reserved;
+    if (!take(more)) {
+        refuse(connection, 503, busyReason, retryAfter());
+        return false;
+    }
+    connection->reserved += more;
+    return true;
+}
+
+void Transport::Loop::handOver(const Handle& connection)
+{
+    connection->stage = Connection::Serving;
+    connection->timer.cancel();
+    // Whole, it leaves the client only the usual time to hang up once answered.
+    connection->lingerUntil = {};
+    connection->request = std::move(connection->parser->get().body());
+    connection->parser.reset();
+    if (size_t(connection->request.size()) <= m_limits.smallBody)
+        return work(connection, false);
+    m_waitingLarge.push_back(connection);
+    workOnLarge();
+}
+
+void Transport::Loop::workOnLarge()
+{
+    while (m_largeAtWork < largeAtWork && !m_waitingLarge.empty()) {
+        ++m_largeAtWork;
+        work(m_waitingLarge.front(), true);
+        m_waitingLarge.pop_front();
+    }
+}
+
+void Transport::Loop::work(const Handle& connection, bool large)
+{
+    ++m_busyWorkers;
+    const auto start = Clock::now();
+    asio::post(
+        m_workers, [this, connection, large, start, body = std::exchange(connection->request, {})]() mutable {
+            Answer answer = m_responder.answer(connection->head, body);
+            body = {};
+            asio::post(m_io, [this, connection, large, start, answer = std::move(answer)] {
+                if (large) {
+                    --m_largeAtWork;
+                    constexpr double weight = 0.2;
+                    m_largeTime +=
+                        weight * (std::chrono::duration<double>(Clock::now() - start).count() - m_largeTime);
+                    workOnLarge();
+                }
+                if (!connection->closed)
+                    send(connection, answer);
+            });
+            --m_busyWorkers;
+        });
+}
+
+void Transport::Loop::refuse(const Handle& connection, int status, const QByteArray& reason, int retryAfter)
+{
+    answerEarly(connection, m_responder.refusal(connection->target, status, reason), retryAfter);
+}
+
+void Transport::Loop::refuseMalformed(const Handle& connection, const beast::error_code& error)
+{
+    if (connection->target.empty())
+        connection->target = std::string(connection->parser->get().target());
+    if (error == http::error::body_limit)
+        return refuse(connection, 413, "the body is above 16 MiB");
+    refuse(connection, 400, "the request is malformed");
+}
+
+/// Before the request has come whole: what more of it comes is read and dropped, so that the client sees
+/// the answer.
+void Transport::Loop::answerEarly(const Handle& connection, const Answer& answer, int retryAfter)
+{
+    connection->parser.reset();
+    connection->lingerUntil = std::max(connection->lingerUntil, Clock::now() + lingerTime);
+    // A wait for more of the request, as when its time ran out, ends here; lingering waits anew.
+    beast::error_code ignored;
+    connection->socket.cancel(ignored);
+    send(connection, answer, retryAfter);
+}
+
+void Transport::Loop::send(const Handle& connection, const Answer& answer, int retryAfter)
+{
+    // The body's room goes back; an answer held in memory takes its own.
+    m_used -= connection->reserved;
+    connection->reserved = 0;
+    const bool headOnly = connection->head.method() == http::verb::head;
+    size_t length = size_t(answer.body.size());
+    if (answer.file) {
+        connection->file = answer.file;
+        connection->fileEnd = answer.file->size();
+        length = size_t(connection->fileEnd);
+    } else if (!headOnly) {
+        // An answer held in memory takes its room as a body does, and without it the client comes back.
+        if (length > m_limits.smallBody && !take(length))
+            return send(connection, m_responder.refusal(connection->target, 503, busyReason),
+                        this->retryAfter());
+        if (length > m_limits.smallBody)
+            connection->reserved = length;
+        connection->body = answer.body;
+    }
+    connection->stage = Connection::Writing;
+    connection->out = headOf(answer, length, retryAfter);
+    expireAt(connection, Clock::now() + answerTime + timeFor(length));
+    const std::array<asio::const_buffer, 2> pieces{
+        asio::buffer(connection->out),
+        asio::buffer(connection->body.constData(), size_t(connection->body.size()))};
+    asio::async_write(connection->socket, pieces,
+                      [this, connection, headOnly](const beast::error_code& error, size_t /*count*/) {
+                          if (connection->closed)
+                              return;
+                          if (error)
+                              return close(connection);
+                          if (connection->file && !headOnly)
+                              return sendFile(connection);
+                          sent(connection);
+                      });
+}
+
+void Transport::Loop::sendFile(const Handle& connection)
+{
+    const int socket = connection->socket.native_handle();
+    const int file = connection->file->handle();
+    while (connection->fileAt < connection->fileEnd) {
+        const size_t left = size_t(connection->fileEnd - connection->fileAt);
+        const ssize_t count = ::sendfile(socket, file, &connection->fileAt, std::min(left, sendPiece));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && errno == EAGAIN) {
+            connection->socket.async_wait(tcp::socket::wait_write,
+                                          [this, connection](const beast::error_code& error) {
+                                              if (connection->closed)
+                                                  return;
+                                              if (error)
+                                                  return close(connection);
+                                              sendFile(connection);
+                                          });
+            return;
+        }
+        // A file cut short since its length was sent can only end the connection.
+        if (count <= 0)
+            return close(connection);
+    }
+    sent(connection);
+}
+
+void Transport::Loop::sent(const Handle& connection)
+{
+    connection->file.reset();
+    connection->body = {};
+    m_used -= connection->reserved;
+    connection->reserved = 0;
+    beast::error_code ignored;
+    connection->socket.shutdown(tcp::socket::shutdown_send, ignored);
+    if (m_stopping)
+        return close(connection);
+    connection->stage = Connection::Lingering;
+    expireAt(connection, std::max(connection->lingerUntil, Clock::now() + lingerTime));
+    waitToRead(connection);
+}
+
+void Transport::Loop::close(const Handle& connection)
+{
+    if (connection->closed)
+        return;
+    connection->closed = true;
+    m_used -= connection->reserved;
+    connection->reserved = 0;
+    beast::error_code ignored;
+    connection->socket.close(ignored);
+    connection->timer.cancel();
+    m_connections.erase(connection->place);
+    if (m_waitingForRoom)
+        accept();
+    if (m_stopping && m_connections.empty()) {
+        const std::scoped_lock turn(m_drainTurn);
+        m_isDrained = true;
+        m_drained.notify_all();
+    }
+}
+
+bool Transport::Loop::take(size_t bytes)
+{
+    if (m_used + bytes > m_limits.budget)
+        return false;
+    m_used += bytes;
+    return true;
+}
+
+/// A refused client is told to come back when the large requests ahead of it, among them those refused
+/// just before it, would be answered at the pace of late, so that those refused together do not all come
+/// back at once to be refused again.
+int Transport::Loop::retryAfter()
+{
+    const auto now = Clock::now();
+    if (now >= m_refusalsEnd)
+        m_refusedLately = 0;
+    const auto holding =
+        std::ranges::count_if(m_connections, [](const Handle& each) { return each->reserved > 0; });
+    const double ahead = double(holding + m_refusedLately++ + 1);
+    const int wait = std::max(1, int(std::ceil(ahead * m_largeTime / largeAtWork)));
+    m_refusalsEnd = std::max(m_refusalsEnd, now + seconds(wait));
+    return wait;
+}
+
+void Transport::Loop::stop()
+{
+    m_stopping = true;
+    beast::error_code ignored;
+    m_acceptor.close(ignored);
+    m_acceptAgain.cancel();
+    // Nothing is answered that had not come whole.
+    std::vector<Handle> dropped;
+    for (const Handle& connection : m_connections)
+        if (connection->stage != Connection::Serving && connection->stage != Connection::Writing)
+            dropped.push_back(connection);
+    for (const Handle& connection : dropped)
+        close(connection);
+    if (m_connections.empty()) {
+        const std::scoped_lock turn(m_drainTurn);
+        m_isDrained = true;
+        m_drained.notify_all();
+    }
+}
+
+} // namespace server

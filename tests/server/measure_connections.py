@@ -1,0 +1,423 @@
+#!/usr/bin/env python3
+"""Usage: measure_connections.py [--check] [--only NAME[,NAME...]] SERVER-PROGRAM
+
+Measures, at full size, how the server holds many slow or hostile clients: each case starts the program
+afresh on a free loopback port and prints its figures. With --check, a figure past its limit fails the run,
+as CI runs it; without, it only reports, so that other builds of the server can be measured beside it.
+"""
+
+import argparse
+import asyncio
+import os
+import re
+import resource
+import signal
+import sys
+import tempfile
+import time
+
+from aiosmtpd.smtp import SMTP
+
+MIB = 1 << 20
+LARGEST = 16 * MIB
+HOST = "127.0.0.1"
+
+
+class Server:
+    """The program under test, with a data folder of its own."""
+
+    def __init__(self, program, folder, smtp_port=1):
+        self.program, self.folder, self.smtp_port = program, folder, smtp_port
+
+    async def __aenter__(self):
+        self.process = await asyncio.create_subprocess_exec(
+            self.program, "--listen", f"{HOST}:0", "--data-dir", self.folder, "--max-storage", "8G",
+            "--smtp", f"smtp://{HOST}:{self.smtp_port}", stdout=asyncio.subprocess.PIPE,
+            stderr=asyncio.subprocess.DEVNULL)
+        line = (await self.process.stdout.readline()).decode()
+        match = re.search(r"http://[^:]+:(\d+)(/\S*)", line)
+        self.port, self.base = int(match[1]), match[2]
+        return self
+
+    async def __aexit__(self, *failure):
+        if self.process.returncode is None:
+            self.process.send_signal(signal.SIGTERM)
+            await self.process.wait()
+
+    def status(self, field):
+        """A line of /proc/PID/status, in KiB."""
+        with open(f"/proc/{self.process.pid}/status") as status:
+            for line in status:
+                if line.startswith(field + ":"):
+                    return int(line.split()[1])
+        return 0
+
+    def rss(self):
+        return self.status("VmRSS") / 1024
+
+    def cpu(self):
+        """Seconds of CPU that it has used."""
+        with open(f"/proc/{self.process.pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def head(self, method, script, fields=""):
+        return (f"{method} {self.base}{script} HTTP/1.1\r\nHost: {HOST}:{self.port}\r\n{fields}\r\n").encode()
+
+    def post(self, script, body, content_type="application/x-www-form-urlencoded"):
+        return self.head("POST", script, f"Content-Type: {content_type}\r\nContent-Length: {len(body)}\r\n") + body
+
+
+class Answer:
+    def __init__(self, raw, elapsed, broken=False):
+        self.raw, self.elapsed, self.broken = raw, elapsed, broken
+        head, _, self.body = raw.partition(b"\r\n\r\n")
+        lines = head.decode("latin-1").split("\r\n")
+        parts = lines[0].split(" ")
+        self.status = int(parts[1]) if len(parts) > 1 and parts[1].isdigit() else 0
+        self.headers = {k.lower(): v for k, _, v in (line.partition(": ") for line in lines[1:])}
+
+    def __repr__(self):
+        return f"{self.status or ('broken' if self.broken else 'none')}"
+
+
+async def exchange(server, data, timeout=60, pace=None):
+    """Sends the bytes (paced as (piece, seconds) if given) and reads the answer to its end."""
+    start = time.monotonic()
+    try:
+        reader, writer = await asyncio.open_connection(HOST, server.port)
+    except OSError:
+        return Answer(b"", time.monotonic() - start, broken=True)
+    received = bytearray()
+
+    async def read():
+        while chunk := await reader.read(1 << 16):
+            received.extend(chunk)
+
+    reading = asyncio.ensure_future(read())
+    broken = False
+    try:
+        if pace:
+            piece, interval = pace
+            for at in range(0, len(data), piece):
+                writer.write(data[at:at + piece])
+                await writer.drain()
+                await asyncio.sleep(interval)
+        else:
+            writer.write(data)
+            await writer.drain()
+        await asyncio.wait_for(reading, timeout)
+    except (OSError, asyncio.TimeoutError):
+        broken = not received
+        reading.cancel()
+    writer.close()
+    return Answer(bytes(received), time.monotonic() - start, broken)
+
+
+def save_form(size, **fields):
+    text = b"x" * (size - len("str=") - sum(len(k) + len(v) + 2 for k, v in fields.items()))
+    return b"&".join([f"{k}={v}".encode() for k, v in fields.items()] + [b"str=" + text])
+
+
+def pdf(size):
+    return b"%PDF-" + b" " * (size - 5)
+
+
+async def store_pdf(server, size):
+    answer = await exchange(server, server.post("pdf.php?method=inline&name=a.pdf", pdf(size), "application/pdf"))
+    return answer.body.decode()
+
+
+def get(server, path):
+    return server.head("GET", path)
+
+
+# The cases. Each returns its figures and the limits that --check holds them to: (name, value, limit, ok).
+
+async def saves(server):
+    """40 clients each send a 16 MiB save at once; those refused send it again after their Retry-After."""
+    body = server.post("dysk.php?a=zapisz&typ_danych=1", save_form(LARGEST))
+
+    async def client():
+        first = await exchange(server, body)
+        again = None
+        if first.status == 503:
+            await asyncio.sleep(int(first.headers.get("retry-after", "1")))
+            again = await exchange(server, body)
+        return first, again
+
+    results = await asyncio.gather(*(client() for _ in range(40)))
+    firsts = [first for first, _ in results]
+    agains = [again for _, again in results if again]
+    count = lambda answers, status: sum(a.status == status for a in answers)
+    slowest = max(a.elapsed for a in firsts)
+    return [("200 at once", count(firsts, 200), None, True),
+             ("503 at once", count(firsts, 503), None, True),
+             ("broken or other", len(firsts) - count(firsts, 200) - count(firsts, 503), 0,
+              count(firsts, 200) + count(firsts, 503) == len(firsts)),
+             ("slowest first answer, s", round(slowest, 2), 10, slowest < 10),
+             ("200 when sent again", f"{count(agains, 200)} of {len(agains)}", None,
+              count(agains, 200) == len(agains))]
+
+
+async def hogs(server):
+    """24 connections announce 16 MiB, send 11 and stop; then an honest 200 KiB PDF."""
+    head = server.head("POST", "pdf.php?method=inline&name=a.pdf",
+                       f"Content-Type: application/pdf\r\nContent-Length: {LARGEST}\r\n")
+    writers = []
+    for _ in range(24):
+        _, writer = await asyncio.open_connection(HOST, server.port)
+        writer.write(head + pdf(11 * MIB))
+        writers.append(writer)
+    # As much as the server takes of them in a few seconds; a server that stops reading takes less.
+    await asyncio.gather(*(asyncio.wait_for(w.drain(), 3) for w in writers), return_exceptions=True)
+    honest = await exchange(server, server.post("pdf.php?method=inline&name=a.pdf", pdf(200 << 10),
+                                                "application/pdf"))
+    for writer in writers:
+        writer.close()
+    return [("honest PDF", repr(honest), None, honest.status == 200),
+            ("honest PDF answered in, s", round(honest.elapsed, 3), 1, honest.elapsed < 1)]
+
+
+async def unread(server):
+    """200 clients ask for a 16 MiB download and read nothing."""
+    address = await store_pdf(server, LARGEST)
+    idle = server.rss()
+    writers = []
+    for _ in range(200):
+        _, writer = await asyncio.open_connection(HOST, server.port, limit=1)
+        writer.transport.pause_reading()
+        writer.write(get(server, address))
+        writers.append(writer)
+    peak = idle
+    for _ in range(30):
+        await asyncio.sleep(0.1)
+        peak = max(peak, server.rss())
+    for writer in writers:
+        writer.close()
+    await asyncio.sleep(2)
+    after = server.rss()
+    return [("resident while they wait, MiB", round(peak), 150, peak < 150),
+            ("resident after they go, MiB", round(after), None, True)]
+
+
+async def kept(server, settle):
+    """Thirty 16 MiB kept saves in a row; the memory at the peak, and a minute later."""
+    await exchange(server, get(server, ""))
+    idle = server.rss()
+    body = server.post("dysk.php?a=zapisz&typ_danych=11",
+                       save_form(LARGEST, id_user="measure", nazwa_pliku="large.mvx"))
+    answers = [await exchange(server, body) for _ in range(30)]
+    peak = server.status("VmHWM") / 1024 - idle
+    await asyncio.sleep(settle)
+    later = server.rss() - idle
+    return [("saved", f"{sum(a.status == 200 for a in answers)} of 30", None,
+             all(a.status == 200 for a in answers)),
+            ("idle, MiB", round(idle, 1), None, True),
+            ("peak above idle, MiB", round(peak, 1), 100, peak < 100),
+            (f"above idle {settle} s later, MiB", round(later, 1), 20, later < 20)]
+
+
+async def churn(server):
+    """One process reopens 1,000 silent connections as fast as it can, while a 16 MiB upload goes at 1 MiB/s."""
+    stop = asyncio.Event()
+    reopened = 0
+
+    async def churner():
+        nonlocal reopened
+        opened = []
+        while not stop.is_set():
+            try:
+                _, writer = await asyncio.open_connection(HOST, server.port)
+                opened.append(writer)
+                reopened += 1
+            except OSError:
+                await asyncio.sleep(0.01)
+            if len(opened) >= 1000:
+                opened.pop(0).close()
+        for writer in opened:
+            writer.close()
+
+    churning = asyncio.ensure_future(churner())
+    await asyncio.sleep(1)
+    upload = await exchange(server, server.post("pdf.php?method=inline&name=a.pdf", pdf(LARGEST), "application/pdf"),
+                            timeout=60, pace=(64 << 10, 1 / 16))
+    stop.set()
+    await churning
+    return [("connections opened meanwhile", reopened, None, True),
+            ("upload at 1 MiB/s", repr(upload), None, upload.status == 200),
+            ("upload took, s", round(upload.elapsed, 1), None, True)]
+
+
+async def stop(server):
+    """SIGTERM with 300 requests still coming and 10 answers unread; nothing may be answered after it."""
+    address = await store_pdf(server, LARGEST)
+    pending, unread = [], []
+    for _ in range(300):
+        reader, writer = await asyncio.open_connection(HOST, server.port)
+        writer.write(get(server, "")[:20])
+        pending.append((reader, writer))
+    for _ in range(10):
+        reader, writer = await asyncio.open_connection(HOST, server.port, limit=1)
+        writer.transport.pause_reading()
+        writer.write(get(server, address))
+        unread.append((reader, writer))
+    await asyncio.sleep(1)
+    answered_after = 0
+
+    async def prober():
+        nonlocal answered_after
+        while server.process.returncode is None:
+            answer = await exchange(server, get(server, ""), timeout=5)
+            answered_after += bool(answer.raw)
+            await asyncio.sleep(0.05)
+
+    start = time.monotonic()
+    server.process.send_signal(signal.SIGTERM)
+    probing = asyncio.ensure_future(prober())
+    code = await asyncio.wait_for(server.process.wait(), 60)
+    took = time.monotonic() - start
+    await probing
+    for reader, _ in pending:
+        answered_after += bool(await reader.read(1 << 16))
+    return [("ended in, s", round(took, 2), 3, took < 3),
+            ("exit status", code, 0, code == 0),
+            ("answered after it", answered_after, 0, answered_after == 0)]
+
+
+async def chunk_line(server):
+    """A 30 MiB chunk-size line: the server's CPU; and honest requests beside six of them."""
+    head = server.head("POST", "pdf.php?method=inline&name=a.pdf", "Transfer-Encoding: chunked\r\n")
+
+    async def hostile():
+        try:
+            _, writer = await asyncio.open_connection(HOST, server.port)
+            writer.write(head)
+            # In the pieces in which a slow client sends.
+            piece = b"0" * (16 << 10)
+            for _ in range(30 * MIB // len(piece)):
+                writer.write(piece)
+                await writer.drain()
+            writer.close()
+        except OSError:
+            pass
+
+    before = server.cpu()
+    await asyncio.wait_for(hostile(), 120)
+    await asyncio.sleep(0.5)
+    cpu = server.cpu() - before
+    six = [asyncio.ensure_future(hostile()) for _ in range(6)]
+    slowest = 0
+    while not all(task.done() for task in six):
+        slowest = max(slowest, (await exchange(server, get(server, ""))).elapsed)
+        await asyncio.sleep(0.05)
+    return [("CPU for one line, s", round(cpu, 2), 1, cpu < 1),
+            ("slowest honest request beside six, ms", round(slowest * 1000), None, True)]
+
+
+async def framings(server):
+    """Framings that two readers of one request would disagree on: each answered at once."""
+    body = b"5\r\nstr=1\r\n0\r\n\r\n"
+    script = f"{server.base}dysk.php?a=zapisz&typ_danych=1"
+    host = f"Host: {HOST}:{server.port}\r\n".encode()
+    cases = {
+        "%63hunked": b"POST " + script.encode() + b" HTTP/1.1\r\n" + host +
+                     b"Transfer-Encoding: %63hunked\r\n\r\n" + body,
+        "chunked\\0x": b"POST " + script.encode() + b" HTTP/1.1\r\n" + host +
+                       b"Transfer-Encoding: chunked\0x\r\n\r\n" + body,
+        "chunked\\r": b"POST " + script.encode() + b" HTTP/1.1\r\n" + host +
+                      b"Transfer-Encoding: chunked\r\r\nContent-Length: 5\r\n\r\n" + body,
+        "leading space": b" POST " + script.encode() + b" HTTP/1.1\r\n" + host +
+                         b"Content-Length: 5\r\n\r\nstr=1",
+    }
+    figures = []
+    for name, data in cases.items():
+        answer = await exchange(server, data, timeout=40)
+        figures.append((f"{name}: answer", repr(answer), None, answer.status in (200, 400, 501)))
+        figures.append((f"{name}: in, s", round(answer.elapsed, 2), 1, answer.elapsed < 1))
+    return figures
+
+
+class Mailbox:
+    def __init__(self):
+        self.count = 0
+
+    async def handle_DATA(self, server, session, envelope):
+        self.count += 1
+        return "250 OK"
+
+
+async def load(program, folder):
+    """48 clients, 20 rounds each of save, download, open, PDF and mail."""
+    mailbox = Mailbox()
+    relay = await asyncio.get_running_loop().create_server(lambda: SMTP(mailbox), HOST, 0)
+    async with Server(program, folder, relay.sockets[0].getsockname()[1]) as server:
+        lost = 0
+        requests = 0
+
+        async def client(number):
+            nonlocal lost, requests
+            for round_ in range(20):
+                text = f"table {number} {round_}"
+                saved = await exchange(server, server.post("dysk.php?a=zapisz&typ_danych=2",
+                                                           f"str={text}".encode()))
+                name = re.search(rb"<nazwa>([^<]*)</nazwa>", saved.body)
+                down = await exchange(server, get(server, "dysk.php?a=get_plik&typ_danych=2&plik=" +
+                                                  (name[1].decode() if name else "none")))
+                part = (b"--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"p.mvx\"\r\n\r\n" +
+                        text.encode() + b"\r\n--b--\r\n")
+                opened = await exchange(server, server.post("dysk.php?a=wczytaj&typ_danych=1", part,
+                                                            "multipart/form-data; boundary=b"))
+                address = await store_pdf(server, 100 << 10)
+                shown = await exchange(server, get(server, address))
+                mail = await exchange(server, server.post("pdf_gen/index.php", (
+                    "adres_odbiorcy=jan%40example.org&tytul=t&wiadomosc=w&"
+                    "tab_mail_json=%5B%7B%22typ%22%3A1%2C%22w_1%22%3A%22a%22%2C%22w_2%22%3A%22b%22%7D%5D").encode()))
+                requests += 6
+                lost += (down.body != text.encode()) + (text.encode() not in opened.body) + \
+                        (shown.status != 200 or len(shown.body) != 100 << 10) + (mail.body != b"0")
+
+        start = time.monotonic()
+        await asyncio.gather(*(client(n) for n in range(48)))
+        took = time.monotonic() - start
+    relay.close()
+    return [("requests lost or wrong", lost, 0, lost == 0),
+            ("mails delivered", f"{mailbox.count} of {48 * 20}", None, mailbox.count == 48 * 20),
+            ("requests per second", round(requests / took), None, True)]
+
+
+async def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--only", default="")
+    parser.add_argument("--settle", type=int, default=60, help="seconds before the memory is read again")
+    parser.add_argument("program")
+    arguments = parser.parse_args()
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (min(hard, 8192), hard))
+
+    cases = {"saves": saves, "hogs": hogs, "unread": unread,
+             "kept": lambda server: kept(server, arguments.settle), "churn": churn, "stop": stop,
+             "chunk-line": chunk_line, "framings": framings, "load": None}
+    chosen = arguments.only.split(",") if arguments.only else list(cases)
+    failed = []
+    for name in chosen:
+        with tempfile.TemporaryDirectory() as folder:
+            start = time.monotonic()
+            if name == "load":
+                figures = await load(arguments.program, folder)
+            else:
+                async with Server(arguments.program, folder) as server:
+                    figures = await cases[name](server)
+            print(f"{name} ({time.monotonic() - start:.0f} s)", flush=True)
+            for figure, value, limit, ok in figures:
+                bound = f" (limit {limit})" if limit is not None else ""
+                print(f"  {figure}: {value}{bound}{'' if ok else '  << FAILS'}", flush=True)
+                if not ok:
+                    failed.append(f"{name}: {figure}")
+    if arguments.check and failed:
+        print("failed: " + "; ".join(failed), file=sys.stderr)
+        sys.exit(1)
+
+
+asyncio.run(main())
