@@ -96,6 +96,9 @@ inline constexpr qsizetype longestList = 1000;
 inline constexpr int longestOpeningSide = 5;
 inline constexpr int longestQuantity = 3;
 inline constexpr double largestOpeningSide = largestTyped(longestOpeningSide); ///< cm
+/// The characters that the windows editor of 1.2 took for a side, with no other limit: its files hold sides
+/// such as 120.25 and 1000.5, which a file may hold still, within `largestOpeningSide`.
+inline constexpr int longestSavedOpeningSide = 10;
 inline constexpr double largestQuantity = largestTyped(longestQuantity);
 
 inline constexpr double squareCentimetresPerSquareMetre = 10000;
@@ -115,12 +118,15 @@ inline double roundedOpeningArea(const window_rekord& opening)
     return metody::round(openingArea(opening.ilosc, opening.szerokosc, opening.wysokosc), 2);
 }
 
-/// Whether the windows editor could have stored the opening: a width and a height that its inputs can hold
-/// (`fitsTypedInput`), a quantity from 0 to `largestQuantity`, not below `smallestSize` but 0, and no area
-/// yet or the one that the editor computes from them.
+/// Whether a windows editor of ours could have stored the opening: a width and a height from 0 to
+/// `largestOpeningSide` that an input of `longestSavedOpeningSide` characters can hold (`fitsTypedInput`),
+/// a quantity from 0 to `largestQuantity`, not below `smallestSize` but 0, and no area yet or the one that
+/// the editor computes from them.
 inline bool couldBeTypedOpening(const window_rekord& opening)
 {
-    const auto side = [](double value) { return fitsTypedInput(value, longestOpeningSide); };
+    const auto side = [](double value) {
+        return value <= largestOpeningSide && fitsTypedInput(value, longestSavedOpeningSide);
+    };
     return side(opening.szerokosc) && side(opening.wysokosc) && opening.ilosc >= 0 &&
            withinSizes(opening.ilosc, largestQuantity) &&
            (!opening.powierzchnia || *opening.powierzchnia == roundedOpeningArea(opening));

@@ -8,14 +8,18 @@ namespace clips {
 /// One kind of window or door: width by height on the first line, quantity and area on the second.
 class WindowRowClip : public Clip {
 public:
+    /// Room for the ten characters of a side that 1.2's editor took, such as 9999.99999, which its files
+    /// still hold. A longer text, such as 0.123456789, shows its start.
+    static constexpr double sideWidth = 170;
+
     const Ptr<Card> mc_tlo = add<Card>("mc_tlo", {}, QSizeF(theme::contentWidth, 170));
     const Ptr<TextField> txt_1 =
         add<FittedLine>("txt_1", {16, 34}, TextFormat{28, theme::blue, Weight::Bold}, 42);
-    const Ptr<NumberInput> ti_width = add<NumberInput>("ti_width", {60, 18}, 130);
-    const Ptr<TextField> txt_width_opis = add<TextField>("txt_width_opis", {198, 38}, theme::smallLabel);
-    const Ptr<Icon> mc_times = add<Icon>("mc_times", {238, 40}, "cross", theme::muted, 20);
-    const Ptr<NumberInput> ti_height = add<NumberInput>("ti_height", {270, 18}, 130);
-    const Ptr<TextField> txt_height_opis = add<TextField>("txt_height_opis", {408, 38}, theme::smallLabel);
+    const Ptr<NumberInput> ti_width = add<NumberInput>("ti_width", {60, 18}, sideWidth);
+    const Ptr<TextField> txt_width_opis = add<TextField>("txt_width_opis", {238, 38}, theme::smallLabel);
+    const Ptr<Icon> mc_times = add<Icon>("mc_times", {278, 40}, "cross", theme::muted, 20);
+    const Ptr<NumberInput> ti_height = add<NumberInput>("ti_height", {310, 18}, sideWidth);
+    const Ptr<TextField> txt_height_opis = add<TextField>("txt_height_opis", {488, 38}, theme::smallLabel);
     const Ptr<Button> bt_usun =
         add<Button>("bt_usun", {518, 14}, QSizeF(72, 72), Button::Kind::Delete, "bin");
 

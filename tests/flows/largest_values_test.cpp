@@ -361,9 +361,9 @@ TEST(LargestValues, KeepEveryFigureFiniteAndInPlainDecimals)
         {"file's opening, a great many of it",
          [](AppDriver&) { openWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"ilosc": 1e308}]})"); },
          "0"},
-        {"file's opening's side past what the input holds",
+        {"file's opening's side past what any windows editor of ours held",
          [](AppDriver&) {
-             openWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"szerokosc": 9999.99}]})");
+             openWalls(R"({"powierzchnia_calc": 1, "windows_arr": [{"szerokosc": 12345.678901}]})");
          },
          "0"},
         {"file's openings past the largest total",

@@ -7,6 +7,7 @@
 #include "support/peers/real_server.h"
 #include "support/requests.h"
 
+#include <QFile>
 #include <QTemporaryFile>
 
 namespace {
@@ -42,6 +43,15 @@ struct ProjectExchange : testing::Test, AppDriver {
         desktop->fileToChoose = file.fileName();
         tap("top/bt_otworz");
         awaitAnswers();
+    }
+
+    /// Opens a file that holds no project that can be shown, and dismisses the alert that says so.
+    void openRefused(const QByteArray& content)
+    {
+        open(content);
+        EXPECT_EQ(text("alert/t_tresc"), lang.txt[136]);
+        tap("alert/bt_ok");
+        EXPECT_FALSE(shows("alert/bt_ok"));
     }
 
     static lista_scian walls() { return *find<sciany>("sciany")->get_dane().dane_arr; }
@@ -88,22 +98,69 @@ TEST_F(ProjectExchange, TheStartScreenSavesAnEmptyProjectAndIsLeftByOpeningOne)
     EXPECT_TRUE(walls().empty());
 }
 
-TEST_F(ProjectExchange, AFailureLeavesTheWallsAloneAndShowsNothing)
+/// Read through the file of `name` in the test tree.
+QByteArray savedProject(const QString& name)
+{
+    QFile file(SAVED_PROJECTS "/" + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+    return file.readAll();
+}
+
+TEST_F(ProjectExchange, ProjectsOfEarlierReleasesOpenAndAreSavedAsTheyWere)
+{
+    // 1.2's windows editor took ten characters for a side; 1.3 opened its files and saved them again.
+    for (const char* name : {"sides_by_1.2.0.mvx", "sides_resaved_by_1.3.0.mvx"}) {
+        SCOPED_TRACE(name);
+        addWall("5");
+        open(savedProject(name));
+        EXPECT_FALSE(shows("alert/bt_ok"));
+        EXPECT_EQ(text("total_row"), lang.txt[31] + ": 60.98 m²");
+        const lista_scian opened = walls();
+        ASSERT_EQ(opened.size(), 2);
+        EXPECT_EQ(opened[0].windows_arr.at(1), (window_rekord{2, 1, 90.75, 210.25, 1.91}));
+        EXPECT_EQ(opened[1].windows_arr.at(1), (window_rekord{2, 3, 9999.99999, 0.5, 1.5}));
+
+        tap("bt_edit#0");
+        tap("bt_define_windows");
+        EXPECT_EQ(text("window_item#0/ti_width"), "120.25");
+        EXPECT_EQ(text("window_item#2/ti_width"), "1000.5");
+        EXPECT_EQ(text("txt_total").section(": ", -1), "7.52 m²");
+        tap("windows/bt_ok");
+        tap("sciana_item/bt_ok");
+        EXPECT_EQ(walls(), opened);
+
+        const QByteArray again = save();
+        tap("top/bt_nowa");
+        tap("confirm/bt_tak");
+        open(again);
+        EXPECT_EQ(walls(), opened);
+        tap("top/bt_nowa");
+        tap("confirm/bt_tak");
+    }
+}
+
+TEST_F(ProjectExchange, ARefusedFileLeavesTheWallsAloneAndSaysSo)
 {
     addWall("20");
     const lista_scian before = walls();
     const QStringList shown = texts();
     const QByteArray good = zakoduj_str(R"({"dane_arr": []})").toLatin1();
 
-    open("Not a project");
-    open({"\0\1\2", 3});
-    open(zakoduj_str(R"({"dane_arr": [1]})").toLatin1());
-    open(zakoduj_str(R"({"dane_arr": []})" + QString(16 << 20, ' ')).toLatin1());
+    // The first holds an opening 123456 cm wide, which 1.2's windows editor took.
+    for (const QByteArray& refused :
+         {savedProject("side_of_123456_by_1.2.0.mvx"), QByteArray("Not a project"), QByteArray("\0\1\2", 3),
+          zakoduj_str(R"({"dane_arr": [1]})").toLatin1(),
+          zakoduj_str(R"({"dane_arr": []})" + QString(16 << 20, ' ')).toLatin1()}) {
+        openRefused(refused);
+        EXPECT_EQ(walls(), before);
+        EXPECT_EQ(texts(), shown);
+    }
+
+    // No answer is no refusal.
     server.stop();
     open(good);
     tap("top/bt_zapisz");
     awaitAnswers();
-
     EXPECT_EQ(walls(), before);
     EXPECT_EQ(texts(), shown);
     EXPECT_TRUE(desktop->opened.isEmpty());
@@ -134,7 +191,7 @@ TEST_F(ProjectExchange, AbsurdValuesInAFileBreakNoScreen)
             // Figures that would be shown with an exponent.
             R"({"powierzchnia": 20, "powierzchnia_calc": 5e-324})",
         }) {
-        open(zakoduj_str(QString(R"({"dane_arr": [%1]})").arg(stored)).toLatin1());
+        openRefused(zakoduj_str(QString(R"({"dane_arr": [%1]})").arg(stored)).toLatin1());
         EXPECT_EQ(walls(), before) << stored;
         EXPECT_EQ(text("total_row"), lang.txt[31] + ": 20 m²") << stored;
     }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryFile>
 
 #include <iostream>
 
@@ -275,6 +276,25 @@ private:
         app::data.login_user_name = "Jan Peeters";
         bar->ustaw_login();
         shoot("top-bar");
+        refusedProject();
+    }
+
+    /// A file that holds no project that can be opened.
+    void refusedProject()
+    {
+        HttpPeer server;
+        server.answer("<r><typ_danych>1</typ_danych><str>1|2</str></r>");
+        const QString base = std::exchange(app::config.adres_url, server.baseAddress());
+        QTemporaryFile file;
+        if (!file.open())
+            throw std::runtime_error("No file to open");
+        desktop->fileToChoose = file.fileName();
+        tap("top/bt_otworz");
+        if (!await([&] { return shows("alert/bt_ok"); }))
+            throw std::runtime_error("No alert after a refused project");
+        shoot("project-refused");
+        tap("alert/bt_ok");
+        app::config.adres_url = base;
     }
 
     /// Nothing hosts the catalogue's views, so they are laid on a sheet over the shell.

@@ -251,6 +251,10 @@ void appendPlainNumber(QString& json, double value)
     }
 }
 
+/// Qt's reader drops the character from the start of a text, taking it for a byte order mark, so that an
+/// expression that begins with it would not read back the same. Escaped, it is read as it is.
+constexpr QChar byteOrderMark = u'\uFEFF';
+
 /// Appends compact JSON, as Qt writes it, but with every number in plain decimals.
 void appendPlainJson(QString& json, const QJsonValue& value)
 {
@@ -283,10 +287,11 @@ void appendPlainJson(QString& json, const QJsonValue& value)
         json += u']';
         break;
     }
-    default: // A text, a truth value or null, escaped as Qt escapes it.
+    default: // A text, a truth value or null, escaped as Qt escapes it, and U+FEFF as well.
         json += QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact))
                     .sliced(1)
-                    .chopped(1);
+                    .chopped(1)
+                    .replace(byteOrderMark, QLatin1StringView(R"(\ufeff)"));
     }
 }
 

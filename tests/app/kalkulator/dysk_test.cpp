@@ -105,11 +105,18 @@ TEST_F(ProjectStore, OnlyACompleteSaveAnswerOpensTheDownloadWithItsValuesEscaped
 
 TEST_F(ProjectStore, TheKindThatIsAnsweredDecidesWhatAnOpenedFileIs)
 {
-    for (const QByteArray& dropped :
-         QByteArrayList{fileAnswer(2), fileAnswer(5), fileAnswer(1, "1|2"), "<r>", ""})
+    for (const QByteArray& dropped : QByteArrayList{fileAnswer(2), fileAnswer(5)})
         open(DataKind::Project, dropped);
+    open(DataKind::Table, "<r>"); // Tables are opened by nothing of ours, and the text is of projects.
     EXPECT_TRUE(words.empty());
     EXPECT_FALSE(notice() || alert());
+    // An answer that holds no project says so.
+    for (const QByteArray& refused : QByteArrayList{fileAnswer(1, "1|2"), fileAnswer(11, ""), "<r>", ""}) {
+        open(DataKind::Project, refused);
+        EXPECT_EQ(text("alert/t_tresc"), lang.txt[136]);
+        tap("alert/bt_ok");
+    }
+    EXPECT_TRUE(words.empty());
 
     open(DataKind::Table, fileAnswer(11));
     EXPECT_EQ(peer.requests.last().target, "/base/dysk.php?a=wczytaj&typ_danych=2");

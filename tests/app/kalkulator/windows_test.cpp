@@ -95,15 +95,17 @@ TEST_F(WindowsEditor, CancelAndBackLeaveTheWallItsWindows)
     }
 }
 
-TEST_F(WindowsEditor, ARebuildShowsWholeQuantitiesWhileTheTotalKeepsWhatWasTyped)
+TEST_F(WindowsEditor, TheQuantityTakesDigitsOnlyAndARebuildShowsWhatWasTyped)
 {
-    // A rebuild within one opening shows what was typed, and 0 for what is no number; the copies made on
-    // the way out and back in drop what is not a number, so that the next opening shows the defaults.
+    // A typed fraction would count in the total but show whole after a rebuild, so the quantity takes no
+    // decimal sign. A rebuild within one opening shows what was typed, and 0 for what is no number; the
+    // copies made on the way out and back in drop what is not a number, so that the next opening shows the
+    // defaults.
     const struct {
         const char *quantity, *width, *rebuilt, *reopened, *total;
     } cases[] = {
-        {"1,5", "100", "1. 1 x 100 x 100 = 1 m²", "1. 1 x 100 x 100 = 1 m²", "1.5 m²"},
-        {"1..", "100", "1. 0 x 100 x 100 = 0 m²", "1. 1 x 100 x 100 = 1 m²", "0 m²"},
+        {"2,5", "100", "1. 25 x 100 x 100 = 25 m²", "1. 25 x 100 x 100 = 25 m²", "25 m²"},
+        {"1..", "100", "1. 1 x 100 x 100 = 1 m²", "1. 1 x 100 x 100 = 1 m²", "1 m²"},
         {"1", ",", "1. 1 x 0 x 100 = 0 m²", "1. 1 x 0 x 100 = 0 m²", "0 m²"},
         // The quantity takes three digits, so that no opening passes the largest area of a wall.
         {"99999", "100", "1. 999 x 100 x 100 = 999 m²", "1. 999 x 100 x 100 = 999 m²", "999 m²"},

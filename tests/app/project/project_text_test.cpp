@@ -163,6 +163,16 @@ TEST(ProjectJson, EveryNumberIsWrittenInPlainDecimals)
     EXPECT_EQ(readProject(writeProject(project)).value().dane_arr->at(0), walls.at(0));
 }
 
+TEST(ProjectJson, AnExpressionReadsBackAsItWasWritten)
+{
+    // Qt's JSON reader drops a U+FEFF with which a text begins.
+    for (const QString expression : {"\uFEFF2*3", "\uFEFF\uFEFF", "2*3\uFEFF", "\"façade\"\n\\ \u2028 🏠"}) {
+        const lista_scian walls{{.wyrazenie_str = expression}};
+        const auto read = readProject(writeProject({.dane_arr = std::make_shared<lista_scian>(walls)}));
+        EXPECT_EQ(read.value().dane_arr->at(0).wyrazenie_str, expression) << expression.toStdString();
+    }
+}
+
 TEST(ProjectJson, WhatIsNoProjectIsRefused)
 {
     const auto withWalls = [](const QString& walls) { return QString(R"({"dane_arr": [)" + walls + "]}"); };
@@ -179,11 +189,14 @@ TEST(ProjectJson, WhatIsNoProjectIsRefused)
     const QString smallest =
         R"({"typ": %1, "powierzchnia": 0.000001, "powierzchnia_calc": 1e-6, "powierzchnia_windows": 1e-6,
         "windows_arr": [{"ilosc": 1e-6, "szerokosc": 0.0001, "wysokosc": 1e-4, "powierzchnia": 0}, {"ilosc": 0}]})";
-    // The sides that the five characters of the windows editor's inputs hold, and a total near the largest.
+    // The sides that the ten characters of 1.2's windows editor held up to 99999, and a total near the
+    // largest.
     const QString typedSides =
         R"({"typ": %1, "powierzchnia_calc": 1, "windows_arr": [{"szerokosc": 999.9, "wysokosc": 0.5},
         {"szerokosc": 99999, "wysokosc": 99999, "ilosc": 100, "powierzchnia": 99998000.01}, {"szerokosc": 1.234},
-        {"ilosc": 900, "szerokosc": 99999, "wysokosc": 99999}, {"szerokosc": 0.0001, "wysokosc": 12.5}]})";
+        {"ilosc": 900, "szerokosc": 99999, "wysokosc": 99999}, {"szerokosc": 0.0001, "wysokosc": 12.5},
+        {"szerokosc": 120.25, "wysokosc": 1000.5}, {"szerokosc": 9999.99999, "wysokosc": 0.000001},
+        {"szerokosc": 98765.4321, "wysokosc": 0.00001}]})";
     for (const QString& wall : {largest, smallest, typedSides})
         EXPECT_TRUE(projectFromJson(withWalls(wall.arg(1) + ',' + wall.arg(2) + ',' + wall.arg(3))));
     EXPECT_TRUE(projectFromJson(withWalls(R"({"typ": 1, "powierzchnia": -1e-6})")));
@@ -221,8 +234,8 @@ TEST(ProjectJson, WhatIsNoProjectIsRefused)
         {R"({"ilosc": 1000})", R"({"szerokosc": 100000})", R"({"wysokosc": 100000})", R"({"ilosc": -1})",
          R"({"szerokosc": -1})", R"({"wysokosc": -1})", R"({"ilosc": 1e-7})", R"({"szerokosc": 9.99e-7})",
          R"({"wysokosc": 1e-7})", R"({"powierzchnia": -0.5})",
-         // Sides that the five characters of the inputs cannot hold, the first of which would lose its point.
-         R"({"szerokosc": 9999.99})", R"({"wysokosc": 123.456})", R"({"szerokosc": 0.00001})",
+         // Sides that no windows editor of ours could hold: more than ten characters, or past 99999.
+         R"({"szerokosc": 12345.678901})", R"({"wysokosc": 0.0000001})", R"({"szerokosc": 99999.5})",
          R"({"wysokosc": 1.0000000000000002})",
          // Past the largest area of a wall once the openings' areas are added up.
          R"({"ilosc": 999, "szerokosc": 99999, "wysokosc": 99999}, {"ilosc": 3, "szerokosc": 99999, "wysokosc": 99999})",

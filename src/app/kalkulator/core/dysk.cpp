@@ -11,7 +11,7 @@ namespace {
 /// A delete that is answered with less raises an alert.
 constexpr int statusDeleted = 2;
 
-/// The title of every notice and alert. Their bodies have no texts of their own and borrow other screens'.
+/// The title of every notice and alert. Their bodies borrow other screens' texts, but for a refused file.
 QString title()
 {
     return lang.txt[5];
@@ -124,11 +124,14 @@ void dysk::post(std::string_view eventType, const QUrl& address, const Fields& f
     loader->get_file();
 }
 
+/// A file that the server answered for, but that holds no project that can be shown, says so: the walls
+/// stay as they were, and without a word the user would take the file for opened.
 void dysk::upload(const QString& path)
 {
-    const auto answered = [this](const platform::http::Answer& answer) {
-        if (const auto root = kit::parseXml(answer.body))
-            opened(*root);
+    const auto answered = [this, kind = typ_danych](const platform::http::Answer& answer) {
+        const auto root = kit::parseXml(answer.body);
+        if (!(root && opened(*root)) && isProject(kind))
+            alert_connection::set_alert(title(), lang.txt[136]);
     };
     platform::http::upload(uploadURL, path, {.completed = guarded(answered)});
 }

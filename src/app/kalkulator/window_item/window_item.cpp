@@ -7,6 +7,10 @@
 
 namespace app {
 
+namespace {
+constexpr auto wholeNumberCharacters = "0123456789";
+}
+
 window_item::window_item(std::string_view eventType) : protokol_ekranu(eventType)
 {
     for (const auto& input : {ti_width, ti_height, ti_ilosc}) {
@@ -14,6 +18,9 @@ window_item::window_item(std::string_view eventType) : protokol_ekranu(eventType
         input->setMaxLength(input == ti_ilosc ? longestQuantity : longestOpeningSide);
         listenTo(*input, event::change);
     }
+    // A typed fraction would count in the total, yet show as a whole number after the next rebuild and
+    // become one at the next edit of the row.
+    ti_ilosc->setAcceptedCharacters(wholeNumberCharacters);
     txt_width_opis->setText(lang.txt[24]);  // cm
     txt_height_opis->setText(lang.txt[25]); // cm
     txt_ilosc_opis->setText(lang.txt[59] + ':');
