@@ -35,6 +35,11 @@ bool mayGo(const QUrl& address, Handlers& handlers)
 {
     switch (listenerAt(address)) {
     case Listener::Nobody:
+        // The calculator's package only recommends the server's, so the failure that the user is shown may
+        // come from a server that was never installed: the log says what is missing.
+        qWarning("Nothing listens at %s, so nothing was sent: the server, which comes with the package "
+                 "vantoscope-server, is not installed or not started.",
+                 qPrintable(address.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString()));
         failLater(handlers);
         return false;
     case Listener::Stranger:

@@ -54,6 +54,22 @@ TEST(Http, AnythingLessFails)
     EXPECT_EQ(post(QUrl()), "failed");
 }
 
+TEST(Http, SaysInTheLogWhenNoServerListensAtTheAddress)
+{
+    static QStringList logged;
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
+    EXPECT_EQ(post(HttpPeer::deadAddress()), "failed");
+    HttpPeer peer;
+    peer.answer("body", 200);
+    post(peer.baseAddress());
+    qInstallMessageHandler(before);
+    ASSERT_EQ(logged.size(), 1) << logged.join('\n').toStdString();
+    EXPECT_THAT(logged[0].toStdString(),
+                testing::AllOf(testing::HasSubstr("Nothing listens at http://127.0.0.1:1,"),
+                               testing::HasSubstr("vantoscope-server")));
+}
+
 TEST(Http, UploadsAFileAsTheFieldFile)
 {
     HttpPeer peer;
