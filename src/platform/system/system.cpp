@@ -1,5 +1,6 @@
 #include "platform/system/system.h"
 
+#include "platform/module.h"
 #include "platform/stage.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ int run(const char* programName, const std::function<void()>& start)
 
     const Services services(makeClock(),
                             makeStores(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)),
-                            makeDesktop(), makeCameras());
+                            makeDesktop(), makeCameras(moduleFolder()));
     const auto stage = std::make_shared<Stage>();
     start();
     return QApplication::exec();
