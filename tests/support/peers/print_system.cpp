@@ -76,10 +76,23 @@ PrintSystem::~PrintSystem()
 
 QByteArray PrintSystem::printed(const QString& jobName)
 {
+    // The program leaves as soon as the scheduler has the job, so this waits until the scheduler has ended
+    // the last job of that name, which a backend that is still writing the file has not.
+    QString state;
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            const auto named = jobs(jobName);
+            state = named ? named->isEmpty() ? "none" : named->last().value("job-state") : "unknown";
+            return !named || state == u"none" || state == u"completed" || state == u"canceled" ||
+                   state == u"aborted";
+        },
+        printingTakes);
+    if (!ended)
+        ADD_FAILURE() << "The job " << jobName.toStdString() << " did not end within " << printingTakes
+                      << " ms: it is " << state.toStdString() << "\n"
+                      << log().toStdString();
     QFile file(QDir(m_folder.filePath("printed")).filePath(jobName + ".pdf"));
-    // The program leaves as soon as the scheduler has the job, so this waits until the scheduler is done.
-    const bool arrived = QTest::qWaitFor([&] { return unfinishedJobs() <= 0; }, 10'000);
-    return arrived && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return state == u"completed" && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int PrintSystem::unfinishedJobs() const
@@ -87,24 +100,26 @@ int PrintSystem::unfinishedJobs() const
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs(&jobs, queue, 0, CUPS_WHICHJOBS_ACTIVE);
     cupsFreeJobs(count, jobs);
+    if (count < 0)
+        ADD_FAILURE() << "The print system could not be asked for its jobs: " << cupsLastErrorString();
     return count;
 }
 
 QMap<QString, QString> PrintSystem::jobAttributes(const QString& jobName) const
 {
     const auto named = jobs(jobName);
-    return named.isEmpty() ? QMap<QString, QString>() : named.last();
+    return !named || named->isEmpty() ? QMap<QString, QString>() : named->last();
 }
 
 QStringList PrintSystem::jobStates(const QString& jobName) const
 {
     QStringList states;
-    for (const auto& job : jobs(jobName))
+    for (const auto& job : jobs(jobName).value_or(QList<QMap<QString, QString>>()))
         states.append(job.value("job-state"));
     return states;
 }
 
-QList<QMap<QString, QString>> PrintSystem::jobs(const QString& jobName) const
+std::optional<QList<QMap<QString, QString>>> PrintSystem::jobs(const QString& jobName) const
 {
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
@@ -114,6 +129,11 @@ QList<QMap<QString, QString>> PrintSystem::jobs(const QString& jobName) const
     // The scheduler shows a job's name to its owner alone.
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (!response || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        ADD_FAILURE() << "The print system could not be asked for its jobs: " << cupsLastErrorString();
+        ippDelete(response);
+        return std::nullopt;
+    }
     // Jobs come oldest first, each as a group of attributes.
     QList<QMap<QString, QString>> named;
     QMap<QString, QString> job;
