@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "platform/printing.h"
+#include "platform/system/print_queue.h"
 #include "platform/system/system.h"
 #include "support/app_driver.h"
 #include "support/pdf_reader.h"
@@ -25,6 +26,7 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -134,6 +136,22 @@ protected:
         user.tap("drukuj/mc_ok");
     }
 
+    /// Starts a print of which the queue sees the job made and its document begin, and nothing more.
+    void startHeldPrint()
+    {
+        system.holdDocuments(8 * 1024);
+        startPrint();
+        ASSERT_TRUE(Driver::await([&] { return system.holdsADocument(); }));
+    }
+
+    /// From the results, with the preview open, to the list of walls, where Back asks the exit question.
+    void backToTheExitQuestion() const
+    {
+        user.back();
+        user.back();
+        user.back();
+    }
+
     /// Prints, and waits until the job has been answered: the preview closes, or an alert says why not.
     void print(const std::function<void()>& first = {})
     {
@@ -167,6 +185,20 @@ protected:
     }
 
     bool previewOpen() const { return user.shows("pages"); }
+
+    /// Takes the shell off the stage, as the end of a run does, and lets the print jobs' threads end within
+    /// that time, while this thread passes on what they send; false when they did not.
+    bool endProgram(std::chrono::milliseconds within)
+    {
+        user.stage->removeChildren();
+        user.shell.reset();
+        auto ended =
+            std::async(std::launch::async, [within] { return platform::system::letJobsEnd(within); });
+        if (!Driver::await(
+                [&] { return ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }))
+            return false;
+        return ended.get();
+    }
 
     PrintSystem system;
     AppDriver user;
@@ -474,18 +506,35 @@ TEST_F(PrintSystemFlow, PrintsToAFileAtOnceWhenThePrintSystemStopsWhileTheDialog
     EXPECT_EQ(file.pages().size(), 1);
 }
 
-TEST_F(PrintSystemFlow, QuitsWhileAJobWaitsForASilentPrintSystem)
+TEST_F(PrintSystemFlow, SaysThatAPrintIsUnderWayAndCancelsItBeforeTheProgramEnds)
 {
-    system.holdDocuments(8 * 1024);
-    startPrint();
-    ASSERT_TRUE(Driver::await([&] { return system.holdsADocument(); }));
-    system.pause();
-    user.back();
-    user.back();
-    user.back();
+    const QString question =
+        "The application will be closed\nA print is still under way: it will be cancelled.\n"
+        "Are you sure?";
+    ASSERT_NO_FATAL_FAILURE(startHeldPrint());
+    backToTheExitQuestion();
+    EXPECT_EQ(user.text("confirm/t_tresc"), question);
+    user.tap("confirm/bt_nie");
+    EXPECT_FALSE(user.stage->window().close());
+    EXPECT_EQ(user.text("confirm/t_tresc"), question);
     user.tap("confirm/bt_tak");
     EXPECT_TRUE(user.desktop->exited);
-    // The program ends, its stage and services first, with the job still on its way.
+
+    // The program ends as a run does: its stage first, which gives the job up, and then it lets the cancel
+    // reach the print system.
+    EXPECT_TRUE(endProgram(std::chrono::seconds(2)));
+    EXPECT_THAT(system.jobStates("Vantoscope"), ElementsAre("canceled")) << system.log().toStdString();
+}
+
+TEST_F(PrintSystemFlow, QuitsWhileAJobWaitsForASilentPrintSystem)
+{
+    ASSERT_NO_FATAL_FAILURE(startHeldPrint());
+    system.pause();
+    backToTheExitQuestion();
+    user.tap("confirm/bt_tak");
+    EXPECT_TRUE(user.desktop->exited);
+    // A print system that stays silent holds the end of the program up for the given time only.
+    EXPECT_FALSE(endProgram(std::chrono::milliseconds(100)));
 }
 
 TEST_F(PrintSystemFlow, CancelsAJobCutOffOnceThePrintSystemAnswersAgain)
@@ -501,10 +550,7 @@ TEST_F(PrintSystemFlow, CancelsAJobCutOffOnceThePrintSystemAnswersAgain)
     };
     for (const auto& [cut, cutOff, goOn, answerAfter] : cases) {
         SCOPED_TRACE(cut);
-        // The queue sees the job made and its document begin.
-        system.holdDocuments(8 * 1024);
-        startPrint();
-        ASSERT_TRUE(Driver::await([&] { return system.holdsADocument(); }));
+        ASSERT_NO_FATAL_FAILURE(startHeldPrint());
         cutOff();
         user.wait(answerAfter);
         ASSERT_TRUE(Driver::await([&] { return answered(); }));

@@ -199,7 +199,8 @@ public:
         return QLocale::system().uiLanguages().value(0).section('-', 0, 0);
     }
 
-    void exit() override { QApplication::quit(); }
+    /// Qt's quit would ask the window to close first, which the program answers with its exit question.
+    void exit() override { QApplication::exit(0); }
 
 private:
     /// The openers that have not answered yet, and perhaps some that have.
