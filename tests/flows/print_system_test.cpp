@@ -90,14 +90,15 @@ protected:
         user.tap("bt_print");
     }
 
-    /// Does that once the print dialog is open, as the program may wait for the print system first.
-    void inTheDialog(const std::function<void(QDialog& dialog)>& action)
+    /// Does that once the print dialog is open, as the program may wait for the print system first, or once
+    /// a dialog other than the one given is.
+    void inTheDialog(const std::function<void(QDialog& dialog)>& action, const QDialog* other = nullptr)
     {
         auto* looking = new QTimer(&m_looks);
         looking->setInterval(dialogLooks);
-        QObject::connect(looking, &QTimer::timeout, [looking, action] {
+        QObject::connect(looking, &QTimer::timeout, [looking, action, other] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
+            if (!dialog || dialog == other)
                 return;
             looking->deleteLater();
             looking->stop();
@@ -446,6 +447,56 @@ TEST_F(PrintSystemFlow, GoesOnWhileThePrintSystemIsSilentAndGivesUpAfterHalfAMin
     EXPECT_FALSE(previewOpen());
     EXPECT_EQ(PdfReader(system.printed("Vantoscope")).pages().size(), 1);
     EXPECT_THAT(system.jobStates("Vantoscope"), ElementsAre("completed"));
+}
+
+TEST_F(PrintSystemFlow, ShowsTheQueuesPropertiesOnceThePrintSystemAnswersAndGivesUpWhenItIsSilent)
+{
+    const auto properties = [](QDialog& dialog) {
+        auto* button = dialog.findChild<QPushButton*>("properties");
+        if (!button)
+            ADD_FAILURE() << "The print dialog lacks its Properties";
+        return button;
+    };
+    // Answered, the properties show, and the print goes on once they are closed.
+    bool shown = false;
+    inTheDialog([&](QDialog& dialog) {
+        inTheDialog(
+            [&](QDialog& propertiesDialog) {
+                shown = true;
+                propertiesDialog.reject();
+                dialog.accept();
+            },
+            &dialog);
+        if (auto* button = properties(dialog))
+            QTest::mouseClick(button, Qt::LeftButton);
+    });
+    user.tap("drukuj/mc_ok");
+    ASSERT_TRUE(Driver::await([&] { return answered(); }));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(PdfReader(system.printed("Vantoscope")).pages().size(), 1);
+
+    // Silent, the window goes on, and the dialog is closed as for Print.
+    user.tap("bt_print");
+    inTheDialog([&](QDialog& dialog) {
+        auto* button = properties(dialog);
+        if (!button)
+            return;
+        system.pause();
+        SafetyNet net(system.schedulerProcess());
+        // Properties that waited show once the print system goes on; closing them lets the test end.
+        inTheDialog([](QDialog& propertiesDialog) { propertiesDialog.reject(); }, &dialog);
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (net.letGo()) {
+            ADD_FAILURE() << "Properties waited for the stopped print system";
+            return;
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        user.wait(platform::PrintJob::printSystemAnswersWithin);
+    });
+    user.tap("drukuj/mc_ok");
+    EXPECT_EQ(user.text("alert/t_tresc"), "The report was not printed. Check the printer and try again.");
+    user.tap("alert/bt_ok");
+    EXPECT_TRUE(previewOpen());
 }
 
 TEST_F(PrintSystemFlow, LetsPrintBeCancelledWhileThePrintSystemIsSilent)
