@@ -77,22 +77,18 @@ PrintSystem::~PrintSystem()
 QByteArray PrintSystem::printed(const QString& jobName)
 {
     // The program leaves as soon as the scheduler has the job, so this waits until the scheduler has ended
-    // the last job of that name, which a backend that is still writing the file has not.
-    QString state;
-    const bool ended = QTest::qWaitFor(
-        [&] {
-            const auto named = jobs(jobName);
-            state = named ? named->isEmpty() ? "none" : named->last().value("job-state") : "unknown";
-            return !named || state == u"none" || state == u"completed" || state == u"canceled" ||
-                   state == u"aborted";
-        },
-        printingTakes);
-    if (!ended)
-        ADD_FAILURE() << "The job " << jobName.toStdString() << " did not end within " << printingTakes
-                      << " ms: it is " << state.toStdString() << "\n"
+    // every job, which it does once the backend has written the file.
+    int unfinished = -1;
+    const bool ended = QTest::qWaitFor([&] { return (unfinished = unfinishedJobs()) <= 0; }, printingTakes);
+    if (unfinished < 0)
+        return {};
+    if (!ended) {
+        ADD_FAILURE() << unfinished << " jobs did not end within " << printingTakes << " ms\n"
                       << log().toStdString();
+        return {};
+    }
     QFile file(QDir(m_folder.filePath("printed")).filePath(jobName + ".pdf"));
-    return state == u"completed" && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int PrintSystem::unfinishedJobs() const

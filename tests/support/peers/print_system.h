@@ -27,9 +27,8 @@ public:
     /// How long a job that the scheduler has may take to print.
     static constexpr int printingTakes = 10'000; // ms
 
-    /// What the queue printed for the last job of that name, once the scheduler has ended it; empty when the
-    /// job did not complete or there was none. A print system that cannot be asked, or a job that does not
-    /// end in time, fails the test.
+    /// What the queue printed for the job of that name, once the scheduler has ended every job; empty when
+    /// nothing came. A print system that cannot be asked, or jobs that do not end in time, fail the test.
     QByteArray printed(const QString& jobName);
     /// The attributes of the last job of that name, each value as the print system writes it, such as
     /// "copies" = "2"; empty when there was none. A print system that cannot be asked fails the test, here
