@@ -60,7 +60,7 @@ TEST(Modules, AreLoadedFromBesideTheProgramAndWhatIsMissingIsNull)
 TEST(Modules, RefuseACutModuleWithTheReasonAndLoadItOnceItIsWhole)
 {
     // The loader maps each segment as the file's header lays it out, and a segment cut off ends the program
-    // at once. Cuts past the last segment leave the section headers cut.
+    // at once. The modules' segments reach past these cuts in every build.
     const struct {
         qint64 size;
         const char* reason;
@@ -74,7 +74,6 @@ TEST(Modules, RefuseACutModuleWithTheReasonAndLoadItOnceItIsWhole)
         {12 * 1024, "a loadable segment ends at"},
         {16 * 1024, "a loadable segment ends at"},
         {20 * 1024, "a loadable segment ends at"},
-        {24 * 1024, "section headers end past"},
     };
     for (const auto& [module, function] : {std::pair(modules::camerasModule, modules::makeCameraDevices),
                                            std::pair(modules::networkModule, modules::makeNetwork)}) {
@@ -87,9 +86,11 @@ TEST(Modules, RefuseACutModuleWithTheReasonAndLoadItOnceItIsWhole)
             EXPECT_THAT(log.toStdString(), HasSubstr(folder.file(module).toStdString() + " cannot be used"));
             EXPECT_THAT(log.toStdString(), HasSubstr(reason));
         }
-        // One byte short, it still cuts the section headers.
+        // One byte short, it cuts the section headers, which end the file.
         folder.install(module, QFileInfo(moduleFolder() + QString("/lib%1.so").arg(module)).size() - 1);
-        EXPECT_FALSE(moduleFunction(folder.path(), module, function));
+        const QString log =
+            support::logLinesOf([&] { EXPECT_FALSE(moduleFunction(folder.path(), module, function)); });
+        EXPECT_THAT(log.toStdString(), HasSubstr("section headers end past"));
         folder.install(module);
         EXPECT_TRUE(moduleFunction(folder.path(), module, function)) << module;
     }
