@@ -50,9 +50,11 @@ PrintSystem::PrintSystem()
               "\nErrorLog " + in("log/error_log") + "\nAccessLog " + in("log/access_log") + "\nPageLog " +
               in("log/page_log") + "\nPrintcap " + in("printcap") + "\nDataDir /usr/share/cups\n",
           QFile::ReadOwner | QFile::WriteOwner);
+    // The scheduler writes a job's file at once, and not half a minute later: a job that it has let go of
+    // meanwhile would be listed without its attributes, its name among them.
     write(folder.filePath("cupsd.conf"),
           "Listen " + in("socket") +
-              "\nBrowsing No\nWebInterface No\nLogLevel info\nDefaultAuthType None\n"
+              "\nBrowsing No\nWebInterface No\nLogLevel info\nDefaultAuthType None\nDirtyCleanInterval 0\n"
               "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
               "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n",
           QFile::ReadOwner | QFile::WriteOwner);
