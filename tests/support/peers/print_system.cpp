@@ -9,6 +9,7 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace support {
@@ -119,6 +120,32 @@ QStringList PrintSystem::jobStates(const QString& jobName) const
 
 std::optional<QList<QMap<QString, QString>>> PrintSystem::jobs(const QString& jobName) const
 {
+    // A job that the scheduler is still writing down may be listed without its attributes, its name among
+    // them, so such a list is asked for again for a while.
+    std::optional<QList<QMap<QString, QString>>> all;
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            all = allJobs();
+            return !all ||
+                   std::ranges::all_of(*all, [](const auto& job) { return job.contains("job-name"); });
+        },
+        printingTakes);
+    if (!all)
+        return std::nullopt;
+    if (!whole)
+        ADD_FAILURE() << "The print system lists a job without its attributes for " << printingTakes
+                      << " ms\n"
+                      << log().toStdString();
+    QList<QMap<QString, QString>> named;
+    for (const auto& job : *all) {
+        if (job.value("job-name") == jobName)
+            named.append(job);
+    }
+    return named;
+}
+
+std::optional<QList<QMap<QString, QString>>> PrintSystem::allJobs() const
+{
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                  "ipp://localhost/printers/" + QByteArray(queue));
@@ -132,27 +159,27 @@ std::optional<QList<QMap<QString, QString>>> PrintSystem::jobs(const QString& jo
         ippDelete(response);
         return std::nullopt;
     }
-    // Jobs come oldest first, each as a group of attributes.
-    QList<QMap<QString, QString>> named;
+    // Jobs come oldest first, each as a group of attributes, after the group of the answer's own.
+    QList<QMap<QString, QString>> all;
     QMap<QString, QString> job;
-    const auto endOfJob = [&] {
-        if (job.value("job-name") == jobName)
-            named.append(job);
+    const auto endOfGroup = [&] {
+        if (job.contains("job-id"))
+            all.append(job);
         job.clear();
     };
     for (ipp_attribute_t* attribute = ippFirstAttribute(response); attribute;
          attribute = ippNextAttribute(response)) {
         if (!ippGetName(attribute)) {
-            endOfJob();
+            endOfGroup();
             continue;
         }
         char value[1024];
         ippAttributeString(attribute, value, sizeof(value));
         job[ippGetName(attribute)] = QString::fromUtf8(value);
     }
-    endOfJob();
+    endOfGroup();
     ippDelete(response);
-    return named;
+    return all;
 }
 
 void PrintSystem::rejectJobs()

@@ -65,6 +65,8 @@ private:
     void pass(QLocalSocket* program);
     /// Oldest first; nothing when the print system cannot be asked.
     std::optional<QList<QMap<QString, QString>>> jobs(const QString& jobName) const;
+    /// Every job, as the scheduler lists it at once.
+    std::optional<QList<QMap<QString, QString>>> allJobs() const;
 
     QTemporaryDir m_folder;
     std::optional<ChildProcess> m_scheduler;
