@@ -50,7 +50,7 @@ private:
         if (mode.startsWith("grab:")) {
             QWindow* window = QGuiApplication::topLevelWindows().first();
             window->screen()->grabWindow(window->winId()).save(QString::fromLocal8Bit(mode.mid(5)), "PNG");
-            QCoreApplication::quit();
+            end();
         } else if (mode == "idle") {
             // The Back key leads from the start screen to the walls screen.
             QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, {});
@@ -72,8 +72,12 @@ private:
     static void finish(double first, double second)
     {
         std::printf("%f %f\n", first, second);
-        QCoreApplication::quit();
+        end();
     }
+
+    /// Ends the program as its own exit does: Qt 6's quit first closes the windows, and the program's window
+    /// asks whether to quit instead of closing.
+    static void end() { QCoreApplication::exit(0); }
 
     int m_paints = 0;
 };

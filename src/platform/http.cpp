@@ -11,12 +11,28 @@ namespace platform::http {
 namespace {
 
 /// Qt Network, with Kerberos and the proxy libraries behind it, comes in with the network module at the first
-/// request, not with the program. Null when the module cannot be loaded.
+/// request, not with the program. Null when the module cannot be loaded, which the next request tries again.
+/// What it makes lives as long as the program: its requests may still end as the program does.
+struct NetworkModule {
+    modules::Network* made = nullptr;
+    bool tried = false;
+};
+
+NetworkModule& module()
+{
+    static NetworkModule module;
+    return module;
+}
+
 modules::Network* network()
 {
-    static modules::Network* const loaded =
-        madeByModule<modules::Network>(modules::networkModule, modules::makeNetwork);
-    return loaded;
+    NetworkModule& loaded = module();
+    if (!loaded.made) {
+        loaded.tried = true;
+        loaded.made =
+            madeByModule<modules::Network>(moduleFolder(), modules::networkModule, modules::makeNetwork);
+    }
+    return loaded.made;
 }
 
 /// A request that cannot be sent fails as one that found no server would: after the call, with its handlers
@@ -55,6 +71,11 @@ bool mayGo(const QUrl& address, Handlers& handlers)
 }
 
 } // namespace
+
+bool usable()
+{
+    return module().tried ? module().made != nullptr : network() != nullptr;
+}
 
 QByteArray encodeForm(const Fields& fields)
 {

@@ -40,6 +40,10 @@ using Fields = QMap<QString, QString>;
 /// read as a blank.
 QByteArray encodeForm(const Fields& fields);
 
+/// False when the last request could not be sent for want of the program's own code for requests, which has
+/// been logged; a request then fails as one that found no server would, and the next one tries again.
+bool usable();
+
 void post(const QUrl& address, const QByteArray& contentType, const QByteArray& body, Handlers handlers);
 void postForm(const QUrl& address, const Fields& fields, Handlers handlers);
 /// Sends a file as the multipart field "file". A file that cannot be read is a failure.

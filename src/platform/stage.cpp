@@ -161,6 +161,15 @@ protected:
         }
     }
 
+    /// A window that someone asks about closing stays open: they end the program themselves when they will.
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_stage.deliver({.type = event::closeAsked, .target = &m_stage}))
+            event->ignore();
+        else
+            event->accept();
+    }
+
     void resizeEvent(QResizeEvent*) override
     {
         pointer.area = rect();

@@ -12,7 +12,7 @@ class TextInput;
 /// counted from its top-left corner; scaling is left to the content.
 ///
 /// The stage hears every pointer event last, and every release even when it happens outside the window.
-/// It sends `resize` and `keyDown`. There is one stage at a time.
+/// It sends `resize`, `keyDown` and `closeAsked`. There is one stage at a time.
 class Stage final : public Clip {
 public:
     Stage();

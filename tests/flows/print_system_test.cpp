@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "platform/printing.h"
+#include "platform/system/print_queue.h"
 #include "platform/system/system.h"
 #include "support/app_driver.h"
 #include "support/pdf_reader.h"
@@ -25,6 +26,7 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -88,14 +90,15 @@ protected:
         user.tap("bt_print");
     }
 
-    /// Does that once the print dialog is open, as the program may wait for the print system first.
-    void inTheDialog(const std::function<void(QDialog& dialog)>& action)
+    /// Does that once the print dialog is open, as the program may wait for the print system first, or once
+    /// a dialog other than the one given is.
+    void inTheDialog(const std::function<void(QDialog& dialog)>& action, const QDialog* other = nullptr)
     {
         auto* looking = new QTimer(&m_looks);
         looking->setInterval(dialogLooks);
-        QObject::connect(looking, &QTimer::timeout, [looking, action] {
+        QObject::connect(looking, &QTimer::timeout, [looking, action, other] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
+            if (!dialog || dialog == other)
                 return;
             looking->deleteLater();
             looking->stop();
@@ -134,6 +137,22 @@ protected:
         user.tap("drukuj/mc_ok");
     }
 
+    /// Starts a print of which the queue sees the job made and its document begin, and nothing more.
+    void startHeldPrint()
+    {
+        system.holdDocuments(8 * 1024);
+        startPrint();
+        ASSERT_TRUE(Driver::await([&] { return system.holdsADocument(); }));
+    }
+
+    /// From the results, with the preview open, to the list of walls, where Back asks the exit question.
+    void backToTheExitQuestion() const
+    {
+        user.back();
+        user.back();
+        user.back();
+    }
+
     /// Prints, and waits until the job has been answered: the preview closes, or an alert says why not.
     void print(const std::function<void()>& first = {})
     {
@@ -167,6 +186,20 @@ protected:
     }
 
     bool previewOpen() const { return user.shows("pages"); }
+
+    /// Takes the shell off the stage, as the end of a run does, and lets the print jobs' threads end within
+    /// that time, while this thread passes on what they send; false when they did not.
+    bool endProgram(std::chrono::milliseconds within)
+    {
+        user.stage->removeChildren();
+        user.shell.reset();
+        auto ended =
+            std::async(std::launch::async, [within] { return platform::system::letJobsEnd(within); });
+        if (!Driver::await(
+                [&] { return ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }))
+            return false;
+        return ended.get();
+    }
 
     PrintSystem system;
     AppDriver user;
@@ -416,6 +449,56 @@ TEST_F(PrintSystemFlow, GoesOnWhileThePrintSystemIsSilentAndGivesUpAfterHalfAMin
     EXPECT_THAT(system.jobStates("Vantoscope"), ElementsAre("completed"));
 }
 
+TEST_F(PrintSystemFlow, ShowsTheQueuesPropertiesOnceThePrintSystemAnswersAndGivesUpWhenItIsSilent)
+{
+    const auto properties = [](QDialog& dialog) {
+        auto* button = dialog.findChild<QPushButton*>("properties");
+        if (!button)
+            ADD_FAILURE() << "The print dialog lacks its Properties";
+        return button;
+    };
+    // Answered, the properties show, and the print goes on once they are closed.
+    bool shown = false;
+    inTheDialog([&](QDialog& dialog) {
+        inTheDialog(
+            [&](QDialog& propertiesDialog) {
+                shown = true;
+                propertiesDialog.reject();
+                dialog.accept();
+            },
+            &dialog);
+        if (auto* button = properties(dialog))
+            QTest::mouseClick(button, Qt::LeftButton);
+    });
+    user.tap("drukuj/mc_ok");
+    ASSERT_TRUE(Driver::await([&] { return answered(); }));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(PdfReader(system.printed("Vantoscope")).pages().size(), 1);
+
+    // Silent, the window goes on, and the dialog is closed as for Print.
+    user.tap("bt_print");
+    inTheDialog([&](QDialog& dialog) {
+        auto* button = properties(dialog);
+        if (!button)
+            return;
+        system.pause();
+        SafetyNet net(system.schedulerProcess());
+        // Properties that waited show once the print system goes on; closing them lets the test end.
+        inTheDialog([](QDialog& propertiesDialog) { propertiesDialog.reject(); }, &dialog);
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (net.letGo()) {
+            ADD_FAILURE() << "Properties waited for the stopped print system";
+            return;
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        user.wait(platform::PrintJob::printSystemAnswersWithin);
+    });
+    user.tap("drukuj/mc_ok");
+    EXPECT_EQ(user.text("alert/t_tresc"), "The report was not printed. Check the printer and try again.");
+    user.tap("alert/bt_ok");
+    EXPECT_TRUE(previewOpen());
+}
+
 TEST_F(PrintSystemFlow, LetsPrintBeCancelledWhileThePrintSystemIsSilent)
 {
     inTheDialog([&](QDialog& dialog) {
@@ -474,18 +557,36 @@ TEST_F(PrintSystemFlow, PrintsToAFileAtOnceWhenThePrintSystemStopsWhileTheDialog
     EXPECT_EQ(file.pages().size(), 1);
 }
 
-TEST_F(PrintSystemFlow, QuitsWhileAJobWaitsForASilentPrintSystem)
+TEST_F(PrintSystemFlow, SaysThatAPrintIsUnderWayAndCancelsItBeforeTheProgramEnds)
 {
-    system.holdDocuments(8 * 1024);
-    startPrint();
-    ASSERT_TRUE(Driver::await([&] { return system.holdsADocument(); }));
-    system.pause();
-    user.back();
-    user.back();
-    user.back();
+    const QString question =
+        "The application will be closed\nA print is still under way: it will be cancelled.\n"
+        "Are you sure?";
+    ASSERT_NO_FATAL_FAILURE(startHeldPrint());
+    backToTheExitQuestion();
+    EXPECT_EQ(user.text("confirm/t_tresc"), question);
+    user.tap("confirm/bt_nie");
+    EXPECT_FALSE(user.stage->window().close());
+    EXPECT_EQ(user.text("confirm/t_tresc"), question);
     user.tap("confirm/bt_tak");
     EXPECT_TRUE(user.desktop->exited);
-    // The program ends, its stage and services first, with the job still on its way.
+
+    // The program ends as a run does: its stage first, which gives the job up, and then it lets the cancel
+    // reach the print system. Threads of earlier tests in this process may still wait for theirs, so what
+    // counts is that this one's has gone through: the job, held until then, has ended.
+    endProgram(std::chrono::seconds(2));
+    EXPECT_EQ(system.unfinishedJobs(), 0) << system.log().toStdString();
+}
+
+TEST_F(PrintSystemFlow, QuitsWhileAJobWaitsForASilentPrintSystem)
+{
+    ASSERT_NO_FATAL_FAILURE(startHeldPrint());
+    system.pause();
+    backToTheExitQuestion();
+    user.tap("confirm/bt_tak");
+    EXPECT_TRUE(user.desktop->exited);
+    // A print system that stays silent holds the end of the program up for the given time only.
+    EXPECT_FALSE(endProgram(std::chrono::milliseconds(100)));
 }
 
 TEST_F(PrintSystemFlow, CancelsAJobCutOffOnceThePrintSystemAnswersAgain)
@@ -501,10 +602,7 @@ TEST_F(PrintSystemFlow, CancelsAJobCutOffOnceThePrintSystemAnswersAgain)
     };
     for (const auto& [cut, cutOff, goOn, answerAfter] : cases) {
         SCOPED_TRACE(cut);
-        // The queue sees the job made and its document begin.
-        system.holdDocuments(8 * 1024);
-        startPrint();
-        ASSERT_TRUE(Driver::await([&] { return system.holdsADocument(); }));
+        ASSERT_NO_FATAL_FAILURE(startHeldPrint());
         cutOff();
         user.wait(answerAfter);
         ASSERT_TRUE(Driver::await([&] { return answered(); }));

@@ -94,6 +94,8 @@ std::unique_ptr<platform::Printout> ScriptedDesktop::choosePrinter(const QString
 
 std::vector<platform::CameraInfo> FakeCameras::list()
 {
+    if (system)
+        return system->list();
     std::vector<platform::CameraInfo> infos;
     if (codeMissing)
         return infos;
@@ -104,6 +106,8 @@ std::vector<platform::CameraInfo> FakeCameras::list()
 
 platform::Ptr<platform::Camera> FakeCameras::open(const QString& name)
 {
+    if (system)
+        return system->open(name);
     if (codeMissing)
         return nullptr;
     for (const auto& camera : m_cameras) {

@@ -84,11 +84,13 @@ class FakeCameras final : public platform::Cameras {
 public:
     std::vector<platform::CameraInfo> list() override;
     platform::Ptr<platform::Camera> open(const QString& name) override;
-    bool usable() override { return !codeMissing; }
+    bool usable() override { return system ? system->usable() : !codeMissing; }
     platform::Ptr<FakeCamera> plugIn(const platform::CameraInfo& info);
 
     /// As if the program's code for cameras could not be loaded: there are then none to open.
     bool codeMissing = false;
+    /// When set, its cameras are shown in place of the above: the real ones, for instance.
+    platform::Ptr<platform::Cameras> system;
 
 private:
     std::vector<platform::Ptr<FakeCamera>> m_cameras;

@@ -1,4 +1,5 @@
 #include "platform/base/numbers.h"
+#include "support/core/log_lines.h"
 #include "utils/ObjectUtils.h"
 
 #include <QJsonDocument>
@@ -14,17 +15,6 @@ namespace {
 QVariant json(QByteArray text)
 {
     return QJsonDocument::fromJson(text.replace('\'', '"')).toVariant();
-}
-
-/// The debug lines that the action writes, each ended by a line break.
-QString debugLinesOf(const std::function<void()>& action)
-{
-    static QString lines;
-    const auto previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& line) { lines += line + '\n'; });
-    action();
-    qInstallMessageHandler(previous);
-    return std::exchange(lines, {});
 }
 
 } // namespace
@@ -80,9 +70,9 @@ TEST(ObjectUtils, ComparesOneWayAndNamesTheFirstMismatch)
     for (const auto& comparison : cases) {
         const QString& mismatch = std::get<2>(comparison);
         bool matches = false;
-        EXPECT_EQ(
-            debugLinesOf([&] { matches = compareObjects(std::get<0>(comparison), std::get<1>(comparison)); }),
-            mismatch);
+        EXPECT_EQ(support::logLinesOf(
+                      [&] { matches = compareObjects(std::get<0>(comparison), std::get<1>(comparison)); }),
+                  mismatch);
         EXPECT_EQ(matches, mismatch.isEmpty());
     }
 }
@@ -98,5 +88,5 @@ TEST(ObjectUtils, ListsNestedRecordsIndented)
                              ">    1 => door\n"
                              "> }\n";
     EXPECT_EQ(trace_object_to_string(wall, "> "), expected);
-    EXPECT_EQ(debugLinesOf([&] { trace_object(wall, "> "); }), expected);
+    EXPECT_EQ(support::logLinesOf([&] { trace_object(wall, "> "); }), expected);
 }

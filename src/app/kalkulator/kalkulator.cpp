@@ -43,6 +43,7 @@ kalkulator::kalkulator()
     platform::stage().listen(event::release, this, &kalkulator::main_mouse_up);
     create(o_dysk, "dysk");
     platform::stage().listen(event::keyDown, this, &kalkulator::keyboard_down);
+    platform::stage().listen(event::closeAsked, this, &kalkulator::askToExit);
 
     create(o_top, "top");
     scena_top->addChild(o_top);

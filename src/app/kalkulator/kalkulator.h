@@ -120,6 +120,8 @@ private:
     void zapisz_kalkulacje();
     void otworz_kalkulacje();
     void keyboard_down(const Event& event);
+    /// The exit question, which the Back key raises on the list of walls and closing the window anywhere.
+    void askToExit();
     static void zamknij_aplikacjie_confirmed();
     static void f_empty() {}
 

@@ -177,13 +177,20 @@ void kalkulator::keyboard_down(const Event& event)
     if (event.key != platform::Key::Back)
         return;
     if (data.aktualny_param == screen::sciany && data.f_param == Modal::None) {
-        confirm_connection::set_confirm(zamknij_aplikacjie_confirmed, f_empty, f_empty, lang.txt[15],
-                                        lang.communication[4] + "<br>" + lang.communication[5]);
+        askToExit();
     } else if (data.aktualny_param == screen::wynik && data.f_param == Modal::PrintPreview) {
         o_drukuj->wylacz();
     } else {
         uruchom(screen::sciany);
     }
+}
+
+void kalkulator::askToExit()
+{
+    // Quitting gives up a print that the print system has not answered yet.
+    const QString printing = o_drukuj && o_drukuj->printing() ? lang.txt[137] + "<br>" : QString();
+    confirm_connection::set_confirm(zamknij_aplikacjie_confirmed, f_empty, f_empty, lang.txt[15],
+                                    lang.communication[4] + "<br>" + printing + lang.communication[5]);
 }
 
 void kalkulator::zamknij_aplikacjie_confirmed()

@@ -30,8 +30,7 @@ Ptr<platform::Camera> getCamera(CameraInfo::Position position)
 
 } // namespace
 
-aparat::aparat(std::string_view eventType)
-    : protokol_ekranu(eventType, {100, 100}), m_camera(getCamera(CameraInfo::Position::Back))
+aparat::aparat(std::string_view eventType) : protokol_ekranu(eventType, {100, 100})
 {
     przemianuj_na_link(bt_shot, bt_x);
     ustaw_scene();
@@ -39,6 +38,10 @@ aparat::aparat(std::string_view eventType)
 
 void aparat::wlacz_kamere()
 {
+    // Looked for at each start until there is one: it may have been plugged in, or the cameras' own code
+    // reinstalled, since the last.
+    if (!m_camera)
+        m_camera = getCamera(CameraInfo::Position::Back);
     if (!m_camera) {
         // Camera not detected, or the program's own code for cameras cannot be loaded
         const bool usable = platform::services().cameras->usable();

@@ -22,7 +22,7 @@ class aparat final : public protokol_ekranu<clips::CameraClip, app::foto_rekord>
 public:
     explicit aparat(std::string_view eventType);
 
-    /// Starts the viewfinder. Without a camera it says so and asks to be closed.
+    /// Starts the viewfinder. Without a camera it says so and asks to be closed; the next start looks again.
     void wlacz_kamere();
     void wylacz_kamere() { report(word::wylacz_kamere); }
     void ustaw_scene() override;
@@ -35,7 +35,7 @@ private:
     void layOutPicture();
     void shoot();
 
-    const Ptr<platform::Camera> m_camera; ///< Null on a device without one.
+    Ptr<platform::Camera> m_camera; ///< Null until a start finds one.
     const Ptr<Clip> m_cameraLayer = mc->add("camera_layer");
     Ptr<Clip> m_picture; ///< In its own coordinates it is the still: upright, and twice the capture.
     Ptr<platform::Video> m_video;

@@ -41,6 +41,8 @@ public:
     void ustaw_scene() override;
     /// The PDF as Base64 text. Nothing is sent and the preview stays open.
     QString pobierz_do_pdf();
+    /// A print has been handed to the print system, which has not answered yet.
+    bool printing() const { return my_pj && my_pj->sending(); }
 
     /// While it is set, ustaw_strone() does nothing. Every close sets it.
     bool flaga_blokowania_wlaczenia = true;

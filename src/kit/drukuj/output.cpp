@@ -4,6 +4,7 @@
 #include "app/lang.h"
 #include "clips/report_clips.h"
 #include "kit/communication/connections.h"
+#include "kit/connection/request_failure.h"
 #include "kit/connection/stranger.h"
 #include "kit/drukuj/drukuj.h"
 #include "kit/drukuj/page_stack.h"
@@ -23,7 +24,7 @@ constexpr auto reportName = "Vantoscope";
 
 void pdfFailed()
 {
-    alert_connection::set_alert(lang.txt[5], lang.txt[113]);
+    alert_connection::set_alert(lang.txt[5], requestFailure(lang.txt[113]));
 }
 
 /// The PDF waits on the server all the same, so the user is given its address.

@@ -32,6 +32,8 @@ inline constexpr std::string_view change = "change";    ///< From a control that
 inline constexpr std::string_view keyDown = "key_down"; ///< From the stage.
 inline constexpr std::string_view resize = "resize";    ///< From the stage and from a video.
 inline constexpr std::string_view tick = "tick";        ///< From the clock, once a frame.
+/// From the stage, when the user closes the window, which stays open while anyone listens for this.
+inline constexpr std::string_view closeAsked = "close_asked";
 } // namespace event
 
 enum class Key { Other, Back };

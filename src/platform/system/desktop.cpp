@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <optional>
@@ -49,31 +50,38 @@ public:
     void deliver(const QByteArray& /*pdf*/, std::function<void(bool taken)> taken) override { taken(false); }
 };
 
-/// Qt's print dialog, which sets the printer up for the chosen queue only once the print system has answered
-/// a question of its own, and is closed as cancelled when the print system stays silent. A file needs no
-/// print system.
+/// Qt's print dialog, which sets the printer up for the chosen queue, and shows the queue's properties, only
+/// once the print system has answered a question of its own, and is closed as cancelled when the print system
+/// stays silent. A file needs no print system.
 class PrintDialog final : public QPrintDialog {
 public:
-    using QPrintDialog::QPrintDialog;
+    PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) { askBeforeProperties(); }
 
     /// The dialog was accepted, and closed as the print system did not answer.
     bool unanswered() const { return m_unanswered; }
 
     void accept() override
     {
-        // Print pressed again waits for the same answer.
+        afterAnswer([this] { QPrintDialog::accept(); });
+    }
+
+private:
+    /// Runs the step at once for a file, and for a queue once the print system has answered; a press again
+    /// meanwhile waits for the same answer.
+    void afterAnswer(std::function<void()> step)
+    {
         if (m_question)
             return;
         if (printer()->outputFormat() == QPrinter::PdfFormat) {
-            QPrintDialog::accept();
+            step();
             return;
         }
         // The print system may still stop before Qt asks it, which a question cannot help.
-        m_question.emplace([this](bool answered) {
+        m_question.emplace([this, step = std::move(step)](bool answered) {
             // Qt's accept may keep the dialog open, such as for options that conflict, for another try.
             m_question.reset();
             if (answered) {
-                QPrintDialog::accept();
+                step();
                 return;
             }
             m_unanswered = true;
@@ -81,7 +89,20 @@ public:
         });
     }
 
-private:
+    /// Qt's Properties reads the queue's options from the print system over the library's default connection,
+    /// so its button is taken over where Qt 6's dialog is as expected, and left as it is otherwise.
+    void askBeforeProperties()
+    {
+        auto* button = findChild<QPushButton*>("properties");
+        auto* widget = findChild<QWidget*>("QPrintWidget");
+        constexpr auto slot = "_q_btnPropertiesClicked";
+        if (!button || !widget || widget->metaObject()->indexOfSlot("_q_btnPropertiesClicked()") < 0 ||
+            !disconnect(button, SIGNAL(clicked()), widget, SLOT(_q_btnPropertiesClicked())))
+            return;
+        connect(button, &QPushButton::clicked, this,
+                [this, widget] { afterAnswer([widget] { QMetaObject::invokeMethod(widget, slot); }); });
+    }
+
     std::optional<PrintSystemQuestion> m_question;
     bool m_unanswered = false;
 };
@@ -199,7 +220,8 @@ public:
         return QLocale::system().uiLanguages().value(0).section('-', 0, 0);
     }
 
-    void exit() override { QApplication::quit(); }
+    /// Qt's quit would ask the window to close first, which the program answers with its exit question.
+    void exit() override { QApplication::exit(0); }
 
 private:
     /// The openers that have not answered yet, and perhaps some that have.

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -168,6 +169,20 @@ QueueJob queueJob(const QPrinter& printer)
             job.options.emplace_back(chosen[name].toUtf8(), chosen[name + 1].toUtf8());
     }
     return job;
+}
+
+/// The jobs' threads that have not ended yet.
+struct RunningJobs {
+    std::mutex changing;
+    std::condition_variable ended;
+    int count = 0;
+};
+
+/// Never destroyed: a thread that still waits for the print system as the program ends holds it to the last.
+RunningJobs& runningJobs()
+{
+    static auto* const running = new RunningJobs;
+    return *running;
 }
 
 struct QueueSending::Shared {
@@ -348,14 +363,33 @@ QueueSending::QueueSending(QueueJob job, QByteArray pdf, std::function<void(bool
         return;
     }
     // The thread holds what it needs, and ends by itself, however long the print system takes.
-    std::thread([&cups = *loaded, shared = m_shared, job = std::move(job), pdf = std::move(pdf)] {
+    RunningJobs& running = runningJobs();
+    {
+        const std::scoped_lock lock(running.changing);
+        ++running.count;
+    }
+    std::thread([&cups = *loaded, &running, shared = m_shared, job = std::move(job), pdf = std::move(pdf)] {
         sendJob(cups, shared, job, pdf);
+        const std::scoped_lock lock(running.changing);
+        --running.count;
+        running.ended.notify_all();
     }).detach();
 }
 
 QueueSending::~QueueSending()
 {
     giveUp(*m_shared);
+}
+
+bool letJobsEnd(std::chrono::milliseconds within)
+{
+    RunningJobs& running = runningJobs();
+    std::unique_lock lock(running.changing);
+    if (running.ended.wait_for(lock, within, [&] { return running.count == 0; }))
+        return true;
+    qWarning("The print system did not answer within %lld ms: a print given up may stay in its queue",
+             qlonglong(within.count()));
+    return false;
 }
 
 PrintSystemQuestion::PrintSystemQuestion(std::function<void(bool answered)> answered)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -44,6 +45,11 @@ public:
 private:
     std::shared_ptr<Shared> m_shared;
 };
+
+/// Gives the jobs' threads, at most for that long, the time to end: the jobs have all been given up when the
+/// program ends, and a thread that still cancels what the print system made of one would end with the
+/// program, leaving the job in its queue. False, and logged, when some were still at work.
+bool letJobsEnd(std::chrono::milliseconds within);
 
 /// A question whether the print system answers at all, asked on a thread of its own over a connection of its
 /// own. Qt's printer and print dialog ask the print system over the library's default connection, which

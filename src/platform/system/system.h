@@ -9,7 +9,8 @@ Ptr<Clock> makeClock();
 /// One JSON file to a store, in that folder.
 Ptr<Stores> makeStores(const QString& folder);
 Ptr<Desktop> makeDesktop();
-Ptr<Cameras> makeCameras();
+/// The cameras of the cameras' module in that folder, loaded when they are first asked for.
+Ptr<Cameras> makeCameras(const QString& moduleFolder);
 
 /// What a program says of itself on its command line.
 struct Program {

@@ -2,6 +2,8 @@
 #include "app/kalkulator/top/top.h"
 #include "support/app_driver.h"
 
+#include <QWidget>
+
 #include <gmock/gmock.h>
 
 using namespace app;
@@ -44,6 +46,44 @@ TEST(Shell, BackLeavesTheStartScreenAndThenAsksBeforeExiting)
     EXPECT_FALSE(user.desktop->exited);
     user.key(Qt::Key_Back);
     user.tap("bt_tak");
+    EXPECT_TRUE(user.desktop->exited);
+}
+
+TEST(Shell, ClosingTheWindowAsksTheExitQuestionOnAnyScreenAndNoKeepsEverything)
+{
+    AppDriver user("bl_nl");
+    QWidget& window = user.stage->window();
+    const struct {
+        const char* screen;
+        std::function<void()> reach;
+        const char* shown;
+    } cases[] = {
+        {"the start screen", [] {}, "startowa"},
+        {"the wall form", [&] { user.openWallForm(); }, "sciana_item"},
+        {"the results",
+         [&] {
+             user.fill("ti_powierzchnia", "100");
+             user.tap("sciana_item/bt_ok");
+             user.goToResults();
+         },
+         "wynik"},
+    };
+    for (const auto& [screen, reach, shown] : cases) {
+        SCOPED_TRACE(screen);
+        reach();
+        EXPECT_FALSE(window.close());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(user.text("confirm/t_tresc"),
+                  lang_bl_nl.communication[4] + '\n' + lang_bl_nl.communication[5]);
+        // Asked again while it is up, it stays as it is.
+        EXPECT_FALSE(window.close());
+        user.tap("confirm/bt_nie");
+        EXPECT_FALSE(user.shows("confirm/bt_tak"));
+        EXPECT_TRUE(user.shows(shown));
+        EXPECT_FALSE(user.desktop->exited);
+    }
+    EXPECT_FALSE(window.close());
+    user.tap("confirm/bt_tak");
     EXPECT_TRUE(user.desktop->exited);
 }
 

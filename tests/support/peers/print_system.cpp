@@ -9,6 +9,7 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace support {
@@ -50,9 +51,11 @@ PrintSystem::PrintSystem()
               "\nErrorLog " + in("log/error_log") + "\nAccessLog " + in("log/access_log") + "\nPageLog " +
               in("log/page_log") + "\nPrintcap " + in("printcap") + "\nDataDir /usr/share/cups\n",
           QFile::ReadOwner | QFile::WriteOwner);
+    // The scheduler writes a job's file at once, and not half a minute later: a job that it has let go of
+    // meanwhile would be listed without its attributes, its name among them.
     write(folder.filePath("cupsd.conf"),
           "Listen " + in("socket") +
-              "\nBrowsing No\nWebInterface No\nLogLevel info\nDefaultAuthType None\n"
+              "\nBrowsing No\nWebInterface No\nLogLevel info\nDefaultAuthType None\nDirtyCleanInterval 0\n"
               "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
               "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n",
           QFile::ReadOwner | QFile::WriteOwner);
@@ -76,10 +79,19 @@ PrintSystem::~PrintSystem()
 
 QByteArray PrintSystem::printed(const QString& jobName)
 {
+    // The program leaves as soon as the scheduler has the job, so this waits until the scheduler has ended
+    // every job, which it does once the backend has written the file.
+    int unfinished = -1;
+    const bool ended = QTest::qWaitFor([&] { return (unfinished = unfinishedJobs()) <= 0; }, printingTakes);
+    if (unfinished < 0)
+        return {};
+    if (!ended) {
+        ADD_FAILURE() << unfinished << " jobs did not end within " << printingTakes << " ms\n"
+                      << log().toStdString();
+        return {};
+    }
     QFile file(QDir(m_folder.filePath("printed")).filePath(jobName + ".pdf"));
-    // The program leaves as soon as the scheduler has the job, so this waits until the scheduler is done.
-    const bool arrived = QTest::qWaitFor([&] { return unfinishedJobs() <= 0; }, 10'000);
-    return arrived && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int PrintSystem::unfinishedJobs() const
@@ -87,24 +99,52 @@ int PrintSystem::unfinishedJobs() const
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs(&jobs, queue, 0, CUPS_WHICHJOBS_ACTIVE);
     cupsFreeJobs(count, jobs);
+    if (count < 0)
+        ADD_FAILURE() << "The print system could not be asked for its jobs: " << cupsLastErrorString();
     return count;
 }
 
 QMap<QString, QString> PrintSystem::jobAttributes(const QString& jobName) const
 {
     const auto named = jobs(jobName);
-    return named.isEmpty() ? QMap<QString, QString>() : named.last();
+    return !named || named->isEmpty() ? QMap<QString, QString>() : named->last();
 }
 
 QStringList PrintSystem::jobStates(const QString& jobName) const
 {
     QStringList states;
-    for (const auto& job : jobs(jobName))
+    for (const auto& job : jobs(jobName).value_or(QList<QMap<QString, QString>>()))
         states.append(job.value("job-state"));
     return states;
 }
 
-QList<QMap<QString, QString>> PrintSystem::jobs(const QString& jobName) const
+std::optional<QList<QMap<QString, QString>>> PrintSystem::jobs(const QString& jobName) const
+{
+    // A job that the scheduler is still writing down may be listed without its attributes, its name among
+    // them, so such a list is asked for again for a while.
+    std::optional<QList<QMap<QString, QString>>> all;
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            all = allJobs();
+            return !all ||
+                   std::ranges::all_of(*all, [](const auto& job) { return job.contains("job-name"); });
+        },
+        printingTakes);
+    if (!all)
+        return std::nullopt;
+    if (!whole)
+        ADD_FAILURE() << "The print system lists a job without its attributes for " << printingTakes
+                      << " ms\n"
+                      << log().toStdString();
+    QList<QMap<QString, QString>> named;
+    for (const auto& job : *all) {
+        if (job.value("job-name") == jobName)
+            named.append(job);
+    }
+    return named;
+}
+
+std::optional<QList<QMap<QString, QString>>> PrintSystem::allJobs() const
 {
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
@@ -114,27 +154,32 @@ QList<QMap<QString, QString>> PrintSystem::jobs(const QString& jobName) const
     // The scheduler shows a job's name to its owner alone.
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    // Jobs come oldest first, each as a group of attributes.
-    QList<QMap<QString, QString>> named;
+    if (!response || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        ADD_FAILURE() << "The print system could not be asked for its jobs: " << cupsLastErrorString();
+        ippDelete(response);
+        return std::nullopt;
+    }
+    // Jobs come oldest first, each as a group of attributes, after the group of the answer's own.
+    QList<QMap<QString, QString>> all;
     QMap<QString, QString> job;
-    const auto endOfJob = [&] {
-        if (job.value("job-name") == jobName)
-            named.append(job);
+    const auto endOfGroup = [&] {
+        if (job.contains("job-id"))
+            all.append(job);
         job.clear();
     };
     for (ipp_attribute_t* attribute = ippFirstAttribute(response); attribute;
          attribute = ippNextAttribute(response)) {
         if (!ippGetName(attribute)) {
-            endOfJob();
+            endOfGroup();
             continue;
         }
         char value[1024];
         ippAttributeString(attribute, value, sizeof(value));
         job[ippGetName(attribute)] = QString::fromUtf8(value);
     }
-    endOfJob();
+    endOfGroup();
     ippDelete(response);
-    return named;
+    return all;
 }
 
 void PrintSystem::rejectJobs()

@@ -24,14 +24,19 @@ public:
     PrintSystem();
     ~PrintSystem();
 
-    /// What the queue printed for the job of that name, once the job is done; empty when nothing came.
+    /// How long a job that the scheduler has may take to print.
+    static constexpr int printingTakes = 10'000; // ms
+
+    /// What the queue printed for the job of that name, once the scheduler has ended every job; empty when
+    /// nothing came. A print system that cannot be asked, or jobs that do not end in time, fail the test.
     QByteArray printed(const QString& jobName);
     /// The attributes of the last job of that name, each value as the print system writes it, such as
-    /// "copies" = "2"; empty when there was none.
+    /// "copies" = "2"; empty when there was none. A print system that cannot be asked fails the test, here
+    /// and below.
     QMap<QString, QString> jobAttributes(const QString& jobName) const;
     /// The states of the jobs of that name, oldest first, such as "completed" or "canceled".
     QStringList jobStates(const QString& jobName) const;
-    /// The jobs that wait or print.
+    /// The jobs that wait or print; -1 when the print system cannot be asked.
     int unfinishedJobs() const;
     /// Where the scheduler keeps the jobs that it has taken.
     QString spool() const { return m_folder.filePath("spool"); }
@@ -58,7 +63,10 @@ public:
 private:
     void run(const QString& tool, const QStringList& arguments);
     void pass(QLocalSocket* program);
-    QList<QMap<QString, QString>> jobs(const QString& jobName) const;
+    /// Oldest first; nothing when the print system cannot be asked.
+    std::optional<QList<QMap<QString, QString>>> jobs(const QString& jobName) const;
+    /// Every job, as the scheduler lists it at once.
+    std::optional<QList<QMap<QString, QString>>> allJobs() const;
 
     QTemporaryDir m_folder;
     std::optional<ChildProcess> m_scheduler;

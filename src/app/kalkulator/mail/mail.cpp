@@ -1,6 +1,7 @@
 #include "app/kalkulator/mail/mail.h"
 
 #include "app/kalkulator/core/server_address.h"
+#include "kit/connection/request_failure.h"
 #include "kit/connection/stranger.h"
 #include "platform/http.h"
 #include "platform/stage.h"
@@ -92,7 +93,7 @@ void mail::send()
 void mail::requestEnded(bool sent)
 {
     komunikat_connection::clear_komunikat();
-    alert_connection::set_alert(lang.txt[5], lang.txt[sent ? 117 : 118]);
+    alert_connection::set_alert(lang.txt[5], sent ? lang.txt[117] : kit::requestFailure(lang.txt[118]));
     if (sent) {
         report(word::zamknij_okno);
         report(word::wyslano);
