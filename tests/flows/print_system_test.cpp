@@ -271,7 +271,7 @@ TEST_F(PrintSystemFlow, HandsTheDialogsChoicesButThoseOfPagesToTheQueue)
     });
     EXPECT_FALSE(user.shows("alert/bt_ok"));
     ASSERT_EQ(PdfReader(system.printed("Vantoscope")).pages().size(), 1);
-    const auto job = system.jobAttributes("Vantoscope");
+    const auto job = system.printedOptions("Vantoscope");
     EXPECT_EQ(job.value("copies"), "2");
     EXPECT_EQ(job.value("sides"), "two-sided-long-edge");
     EXPECT_EQ(job.value("media"), "A4");
@@ -391,7 +391,7 @@ TEST_F(PrintSystemFlow, PrintsTheOnePageWhateverPagesTheDialogChose)
         EXPECT_EQ((toFile ? file.pages() : PdfReader(system.printed("Vantoscope")).pages()).size(), 1)
             << system.log().toStdString();
         if (!toFile) {
-            const auto job = system.jobAttributes("Vantoscope");
+            const auto job = system.printedOptions("Vantoscope");
             EXPECT_FALSE(job.contains("page-ranges")) << job.value("page-ranges").toStdString();
             EXPECT_FALSE(job.contains("page-set")) << job.value("page-set").toStdString();
         }

@@ -16,12 +16,14 @@ namespace support {
 
 namespace {
 
-/// Keeps a job as "NAME.pdf" in the folder of its device address, keeper:FOLDER. Without arguments a
+/// Keeps a job as "NAME.pdf" in the folder of its device address, keeper:FOLDER, and first the options that
+/// the queue hands the printer with it, its copies among them, as "NAME.options". Without arguments a
 /// backend tells what it is.
 constexpr auto backend = R"(#!/bin/sh
 [ $# -eq 0 ] && { echo 'direct keeper "Unknown" "Keeps each job"'; exit 0; }
 folder=${DEVICE_URI#keeper:}
-cat ${6:+"$6"} >"$folder/.job$1" && mv "$folder/.job$1" "$folder/$3.pdf"
+printf 'copies=%s %s\n' "$4" "$5" >"$folder/.options$1" && mv "$folder/.options$1" "$folder/$3.options" &&
+    cat ${6:+"$6"} >"$folder/.job$1" && mv "$folder/.job$1" "$folder/$3.pdf"
 )";
 
 void write(const QString& path, const QByteArray& content, QFile::Permissions permissions)
@@ -104,10 +106,18 @@ int PrintSystem::unfinishedJobs() const
     return count;
 }
 
-QMap<QString, QString> PrintSystem::jobAttributes(const QString& jobName) const
+QMap<QString, QString> PrintSystem::printedOptions(const QString& jobName) const
 {
-    const auto named = jobs(jobName);
-    return !named || named->isEmpty() ? QMap<QString, QString>() : named->last();
+    QFile file(QDir(m_folder.filePath("printed")).filePath(jobName + ".options"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    cups_option_t* options = nullptr;
+    const int count = cupsParseOptions(file.readAll().trimmed().constData(), 0, &options);
+    QMap<QString, QString> named;
+    for (int index = 0; index < count; ++index)
+        named.insert(options[index].name, options[index].value);
+    cupsFreeOptions(count, options);
+    return named;
 }
 
 QStringList PrintSystem::jobStates(const QString& jobName) const

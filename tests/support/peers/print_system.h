@@ -30,11 +30,13 @@ public:
     /// What the queue printed for the job of that name, once the scheduler has ended every job; empty when
     /// nothing came. A print system that cannot be asked, or jobs that do not end in time, fail the test.
     QByteArray printed(const QString& jobName);
-    /// The attributes of the last job of that name, each value as the print system writes it, such as
-    /// "copies" = "2"; empty when there was none. A print system that cannot be asked fails the test, here
-    /// and below.
-    QMap<QString, QString> jobAttributes(const QString& jobName) const;
-    /// The states of the jobs of that name, oldest first, such as "completed" or "canceled".
+    /// The options that the queue handed its printer with the last job of that name that it printed, as
+    /// the printer's backend got them, each value as the print system writes it, such as "copies" = "2" or
+    /// "sides" = "two-sided-long-edge"; empty when none was printed. Read from what the backend kept, not
+    /// asked of the scheduler, which under load may list a finished job for seconds without its attributes.
+    QMap<QString, QString> printedOptions(const QString& jobName) const;
+    /// The states of the jobs of that name, oldest first, such as "completed" or "canceled". A print system
+    /// that cannot be asked fails the test.
     QStringList jobStates(const QString& jobName) const;
     /// The jobs that wait or print; -1 when the print system cannot be asked.
     int unfinishedJobs() const;
