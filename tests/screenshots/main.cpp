@@ -7,6 +7,7 @@
 #include "app/materialowy/wyszukiwarka/wyniki_wyszukiwania.h"
 #include "app/materialowy/wyszukiwarka/wyszukiwarka.h"
 #include "clips/sample_photo.h"
+#include "kit/communication/connections.h"
 #include "kit/connection/stranger.h"
 #include "support/pdf_reader.h"
 #include "support/peers/http_peer.h"
@@ -224,6 +225,12 @@ private:
         kit::alertStranger();
         shoot("stranger");
         tap("alert/bt_ok");
+        // The exit question while a print is still on its way to the print system, as the shell asks it.
+        kit::confirm_connection::set_confirm({}, {}, {}, lang.txt[15],
+                                             lang.communication[4] + "<br>" + lang.txt[137] + "<br>" +
+                                                 lang.communication[5]);
+        shoot("exit-printing");
+        tap("confirm/bt_nie");
         tap("mail/bt_anuluj");
         back();
         outputsThatGoNowhere();
