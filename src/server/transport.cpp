@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 
@@ -588,6 +590,11 @@ void Transport::Loop::send(const Handle& connection, const Answer& answer, int r
         connection->file = answer.file;
         connection->fileEnd = answer.file->size();
         length = size_t(connection->fileEnd);
+        // The head and the file's first bytes go out together, in full segments, and the rest with the end of
+        // the answer, which the shutdown after it sends: written apart, a small file's answer came in two
+        // segments, the second held back until the first was acknowledged.
+        const int corked = 1;
+        setsockopt(connection->socket.native_handle(), IPPROTO_TCP, TCP_CORK, &corked, sizeof corked);
     } else if (!headOnly) {
         // An answer held in memory takes its room as a body does, and without it the client comes back.
         if (length > m_limits.smallBody && !take(length))
