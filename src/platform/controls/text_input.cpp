@@ -36,8 +36,9 @@ const QPointingDevice* relayDevice()
 
 } // namespace
 
-/// Takes out of an edit what the input does not accept. Only the text that the edit added is looked at,
-/// so a longer or otherwise unacceptable text that the program has set can still be corrected.
+/// Takes out of an edit what the input does not accept, or refuses the edit whole. Only the text that the
+/// edit added is looked at, so a longer or otherwise unacceptable text that the program has set can still be
+/// corrected.
 class TextInput::Filter final : public QValidator {
 public:
     using QValidator::QValidator;
@@ -53,12 +54,12 @@ public:
 
         QString added = text.mid(start, caret - start);
         const qsizetype others = text.size() - added.size();
-        const bool inserting = !added.isEmpty();
+        const qsizetype addedSize = added.size();
         if (!accepted.isEmpty())
             added.removeIf([this](QChar character) { return !accepted.contains(character); });
         if (maxLength > 0)
             added.truncate(std::max<qsizetype>(0, maxLength - others));
-        if (inserting && added.isEmpty())
+        if (added.size() < addedSize && (wholeEditsOnly || added.isEmpty()))
             return Invalid;
 
         text.replace(start, caret - start, added);
@@ -69,6 +70,7 @@ public:
     QString before;
     QString accepted;
     int maxLength = 0;
+    bool wholeEditsOnly = false;
 };
 
 TextInput::TextInput(QSizeF size, const ControlLook& look, Lines lines)
@@ -226,6 +228,12 @@ void TextInput::setMaxLength(int length)
 {
     Q_ASSERT(m_line);
     m_filter->maxLength = length;
+}
+
+void TextInput::setWholeEditsOnly(bool whole)
+{
+    Q_ASSERT(m_line);
+    m_filter->wholeEditsOnly = whole;
 }
 
 void TextInput::setMasked(bool masked)

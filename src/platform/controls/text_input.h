@@ -44,6 +44,10 @@ public:
     void setAcceptedCharacters(const QString& characters);
     /// 0 is no limit.
     void setMaxLength(int length);
+    /// An edit that holds a character that is not accepted, or that passes the length, is refused whole
+    /// rather than cut to what the input takes: where what is left would be another number, as a pasted
+    /// "2,5" would be 25.
+    void setWholeEditsOnly(bool whole);
     void setMasked(bool masked);
 
 protected:

@@ -1,5 +1,8 @@
 #include "support/app_driver.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <gmock/gmock.h>
 
 using namespace support;
@@ -97,10 +100,9 @@ TEST_F(WindowsEditor, CancelAndBackLeaveTheWallItsWindows)
 
 TEST_F(WindowsEditor, TheQuantityTakesDigitsOnlyAndARebuildShowsWhatWasTyped)
 {
-    // A typed fraction would count in the total but show whole after a rebuild, so the quantity takes no
-    // decimal sign. A rebuild within one opening shows what was typed, and 0 for what is no number; the
-    // copies made on the way out and back in drop what is not a number, so that the next opening shows the
-    // defaults.
+    // Openings come whole, so the quantity takes no decimal sign: each key is refused or taken on its own.
+    // A rebuild within one opening shows what was typed, and 0 for what is no number; the copies made on the
+    // way out and back in drop what is not a number, so that the next opening shows the defaults.
     const struct {
         const char *quantity, *width, *rebuilt, *reopened, *total;
     } cases[] = {
@@ -121,6 +123,32 @@ TEST_F(WindowsEditor, TheQuantityTakesDigitsOnlyAndARebuildShowsWhatWasTyped)
         EXPECT_THAT(rows(), ElementsAre(reopened));
         EXPECT_EQ(total(), sum);
     }
+}
+
+TEST_F(WindowsEditor, APasteIntoTheQuantityIsRefusedWholeUnlessItIsAllTheDigitsThatFit)
+{
+    fillRow(0, "7", "100", "100");
+    const auto paste = [this](const QString& text, bool overAll) {
+        QGuiApplication::clipboard()->setText(text);
+        user.tap(part(0, "ti_ilosc"));
+        overAll ? user.key(Qt::Key_A, Qt::ControlModifier) : user.key(Qt::Key_End);
+        user.key(Qt::Key_V, Qt::ControlModifier);
+    };
+    // With its decimal sign, blank, exponent or minus dropped, or cut to three digits, each would be another
+    // quantity: 25, 100, 13, 2, 123.
+    for (const char* refused : {"2,5", "2.5", "1 000", "1e3", "-2", "1234"}) {
+        for (const bool overAll : {true, false}) {
+            paste(refused, overAll);
+            EXPECT_THAT(rows(), ElementsAre("1. 7 x 100 x 100 = 7 m²")) << refused << overAll;
+        }
+    }
+    EXPECT_EQ(total(), "7 m²");
+
+    paste("4", true);
+    EXPECT_THAT(rows(), ElementsAre("1. 4 x 100 x 100 = 4 m²"));
+    paste("2", false);
+    EXPECT_EQ(total(), "42 m²");
+    EXPECT_THAT(acceptedWall().windows_arr, ElementsAre(window_rekord{2, 42, 100, 100, 42}));
 }
 
 TEST_F(WindowsEditor, DeletesARowAfterAskingAndRenumbers)

@@ -18,9 +18,10 @@ window_item::window_item(std::string_view eventType) : protokol_ekranu(eventType
         input->setMaxLength(input == ti_ilosc ? longestQuantity : longestOpeningSide);
         listenTo(*input, event::change);
     }
-    // A typed fraction would count in the total, yet show as a whole number after the next rebuild and
-    // become one at the next edit of the row.
+    // Openings come in whole numbers. A paste is refused whole: with its decimal sign, its blank or its
+    // minus dropped, "2,5", "1 000" and "-2" would be other quantities.
     ti_ilosc->setAcceptedCharacters(wholeNumberCharacters);
+    ti_ilosc->setWholeEditsOnly(true);
     txt_width_opis->setText(lang.txt[24]);  // cm
     txt_height_opis->setText(lang.txt[25]); // cm
     txt_ilosc_opis->setText(lang.txt[59] + ':');
