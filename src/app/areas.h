@@ -120,8 +120,9 @@ inline double roundedOpeningArea(const window_rekord& opening)
 
 /// Whether a windows editor of ours could have stored the opening: a width and a height from 0 to
 /// `largestOpeningSide` that an input of `longestSavedOpeningSide` characters can hold (`fitsTypedInput`),
-/// a quantity from 0 to `largestQuantity`, not below `smallestSize` but 0, and no area yet or the one that
-/// the editor computes from them.
+/// a quantity from 0 to `largestQuantity`, not below `smallestSize` but 0, and the area that the editor
+/// computes from them. An opening with no area yet, a row never typed in, counts 0 and so has to come to 0:
+/// its row would show an area that neither the total nor the wall counts.
 inline bool couldBeTypedOpening(const window_rekord& opening)
 {
     const auto side = [](double value) {
@@ -129,7 +130,7 @@ inline bool couldBeTypedOpening(const window_rekord& opening)
     };
     return side(opening.szerokosc) && side(opening.wysokosc) && opening.ilosc >= 0 &&
            withinSizes(opening.ilosc, largestQuantity) &&
-           (!opening.powierzchnia || *opening.powierzchnia == roundedOpeningArea(opening));
+           opening.powierzchnia.value_or(0) == roundedOpeningArea(opening);
 }
 
 /// Adds up one area of each record, in order: `sumOfAreas(walls, &sciana_rekord::powierzchnia_calc)`.

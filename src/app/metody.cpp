@@ -40,15 +40,15 @@ QVariant clone(const QVariant& value)
 
 std::vector<window_rekord> clone(const std::vector<window_rekord>& openings)
 {
-    const window_rekord defaults;
-    const auto finiteOr = [](double value, double fallback) {
-        return std::isfinite(value) ? value : fallback;
+    const auto finiteOrZero = [](double& value) {
+        if (!std::isfinite(value))
+            value = 0;
     };
     std::vector<window_rekord> copy = openings;
     for (window_rekord& opening : copy) {
-        opening.ilosc = finiteOr(opening.ilosc, defaults.ilosc);
-        opening.szerokosc = finiteOr(opening.szerokosc, defaults.szerokosc);
-        opening.wysokosc = finiteOr(opening.wysokosc, defaults.wysokosc);
+        finiteOrZero(opening.ilosc);
+        finiteOrZero(opening.szerokosc);
+        finiteOrZero(opening.wysokosc);
         if (opening.powierzchnia && !std::isfinite(*opening.powierzchnia))
             opening.powierzchnia.reset();
     }

@@ -17,9 +17,9 @@ double round(double x, int n = 0);
 /// A deep copy of plain data by way of JSON, so NaN and the infinities come back as null. The typed
 /// records are values and need none of this: assigning one copies it.
 QVariant clone(const QVariant& value);
-/// The copy of a wall's openings that the editors take and hand back. It drops what a copy by way of JSON
-/// would: a quantity, width, height or area that is not a finite number comes back as null, which is the
-/// key's default here (quantity 1, width and height 0, no area).
+/// The copy of a wall's openings that the editors take and hand back. A quantity, width or height that is
+/// not a finite number comes back as 0 and such an area as none, so that the opening counts nothing, as it
+/// did: a quantity of 1 in its place would show an area that neither the total nor the wall counts.
 std::vector<window_rekord> clone(const std::vector<window_rekord>& openings);
 
 /// The whole part, with a space between the groups of three digits: "607 934".

@@ -267,16 +267,17 @@ TEST(LargestValues, KeepEveryFigureFiniteAndInPlainDecimals)
         {"subsidy below it", [](AppDriver& user) { enterSubsidy(user, "0,0000001", 0); }, "100"},
         {"subsidy that is no number", [](AppDriver& user) { enterSubsidy(user, ".", 0); }, "100"},
         {"openings past the largest total", enterOpeningsPastTheTotal, "19998.9"},
-        {"openings past the largest total, with a file's opening that has no area yet",
+        {"openings past the largest total, with a file's opening and a row that has no area yet",
          [](AppDriver& user) {
              openWalls(R"({"typ": 3, "powierzchnia": 999999999, "powierzchnia_calc": 999999999,
-                 "windows_arr": [{"ilosc": 999, "szerokosc": 99999, "wysokosc": 99999}, {}]})");
+                 "windows_arr": [{"ilosc": 999, "szerokosc": 99999, "wysokosc": 99999, "powierzchnia": 998980020.1},
+                                 {}]})");
              user.tap("bt_define_windows");
              typeSecondOpeningPastTheTotal(user);
              user.tap("windows/bt_ok");
              user.tap("sciana_item/bt_ok");
          },
-         "999000019"},
+         "19998.9"},
         {"opening's side past it, from a file",
          [](AppDriver& user) {
              showWalls({{.typ = WallState::Edited,

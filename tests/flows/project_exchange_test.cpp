@@ -139,6 +139,88 @@ TEST_F(ProjectExchange, ProjectsOfEarlierReleasesOpenAndAreSavedAsTheyWere)
     }
 }
 
+TEST_F(ProjectExchange, FractionalQuantitiesOfEarlierReleasesAgreeOnEveryScreen)
+{
+    // Typed into 1.2's and 1.3's windows editors as 2,5  0,5  1.5  ,5  12,75 (2,2 in 1.3, which took three
+    // characters)  ,  and 2. The lone decimal sign reached the wall as a quantity of 1 with no area, which
+    // the wall counted as nothing.
+    const struct {
+        const char* name;
+        QStringList rows;
+        const char *openings, *afterEdit;
+    } files[] = {
+        {"fractions_by_1.2.0.mvx",
+         {"2.5 x 100 x 100 = 2.5 m²", "0.5 x 120 x 150 = 0.9 m²", "1.5 x 100 x 200 = 3 m²",
+          "0.5 x 80 x 100 = 0.4 m²", "12.75 x 90 x 210 = 24.1 m²", "0 x 100 x 100 = 0 m²",
+          "2 x 100 x 100 = 2 m²"},
+         "32.9 m²",
+         "32.35 m²"},
+        {"fractions_by_1.3.0.mvx",
+         {"2.5 x 100 x 100 = 2.5 m²", "0.5 x 120 x 150 = 0.9 m²", "1.5 x 100 x 200 = 3 m²",
+          "0.5 x 80 x 100 = 0.4 m²", "2.2 x 90 x 210 = 4.16 m²", "0 x 100 x 100 = 0 m²",
+          "2 x 100 x 100 = 2 m²"},
+         "12.96 m²",
+         "12.41 m²"},
+    };
+    const auto rows = [this] {
+        QStringList all;
+        for (int row = 0; shows("window_item#" + std::to_string(row)); ++row) {
+            const auto part = [&](const char* name) {
+                return text("window_item#" + std::to_string(row) + '/' + name);
+            };
+            all.append(QString("%1 x %2 x %3 = %4")
+                           .arg(part("ti_ilosc"), part("ti_width"), part("ti_height"),
+                                part("txt_2").section(": ", -1)));
+        }
+        return all;
+    };
+    const auto openingsOfTheWall = [this] { return text("txt_wda").section('\n', -1); };
+    for (const auto& [name, shownRows, openings, afterEdit] : files) {
+        SCOPED_TRACE(name);
+        open(savedProject(name));
+        EXPECT_FALSE(shows("alert/bt_ok"));
+        const lista_scian opened = walls();
+        tap("bt_edit#0");
+        EXPECT_EQ(openingsOfTheWall(), openings);
+        tap("bt_define_windows");
+        EXPECT_EQ(rows(), shownRows);
+        EXPECT_EQ(text("txt_total").section(": ", -1), openings);
+
+        // Each edit changes its own figure and its row's area, and no other. A quantity cut down to its
+        // decimal sign is no number and counts nothing, in the editor and after it.
+        fill("window_item#1/ti_width", "100");
+        tap("window_item#3/ti_ilosc");
+        for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Delete, Qt::Key_End, Qt::Key_Backspace})
+            this->key(key);
+        wheel("sp_windows", -100);
+        fill("window_item#5/ti_width", "120");
+        EXPECT_EQ(rows().value(1), "0.5 x 100 x 150 = 0.75 m²");
+        EXPECT_EQ(rows().value(5), "0 x 120 x 100 = 0 m²");
+        EXPECT_EQ(text("txt_total").section(": ", -1), afterEdit);
+        tap("windows/bt_ok");
+        EXPECT_EQ(openingsOfTheWall(), afterEdit);
+        tap("bt_define_windows");
+        EXPECT_EQ(rows().value(3), "0 x 80 x 100 = 0 m²");
+        EXPECT_EQ(text("txt_total").section(": ", -1), afterEdit);
+        tap("windows/bt_ok");
+        tap("sciana_item/bt_ok");
+        std::vector<window_rekord> edited = opened.at(0).windows_arr;
+        edited[1] = {2, 0.5, 100, 150, 0.75};
+        edited[3] = {2, 0, 80, 100, std::nullopt};
+        edited[5] = {2, 0, 120, 100, 0};
+        EXPECT_EQ(walls().at(0).windows_arr, edited);
+
+        goToResults();
+        tap("bt_print");
+        EXPECT_TRUE(texts("pages").contains(QString("Windows and doors area: ") + afterEdit));
+        back();
+        back();
+        back();
+        tap("top/bt_nowa");
+        tap("confirm/bt_tak");
+    }
+}
+
 TEST_F(ProjectExchange, ARefusedFileLeavesTheWallsAloneAndSaysSo)
 {
     addWall("20");

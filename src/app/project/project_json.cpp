@@ -177,6 +177,20 @@ struct Reader {
     }
 };
 
+/// 1.2 and 1.3 handed a quantity that was no number, such as a lone decimal sign, on to the wall as 1 with
+/// no area, and the wall counted nothing for the opening. It comes back with the quantity 0, which it showed
+/// in their editor, so that its row's area is the 0 that the total and the wall count, and stays so at the
+/// next edit of its width. Any other opening without an area, a row never typed in, has the area 0 anyway.
+void countNothingWhereNothingWasCounted(lista_scian& walls)
+{
+    for (sciana_rekord& wall : walls) {
+        for (window_rekord& opening : wall.windows_arr) {
+            if (!opening.powierzchnia && opening.ilosc == 1 && roundedOpeningArea(opening) != 0)
+                opening.ilosc = 0;
+        }
+    }
+}
+
 /// Whether the windows editor could have shown the openings: each one that it could have stored, and a total
 /// within `largestArea` once each has the area that its row gives it.
 bool couldBeTypedOpenings(const std::vector<window_rekord>& openings)
@@ -308,7 +322,10 @@ std::optional<projekt_rekord> projectFromJson(const QString& json)
 {
     Reader reader;
     auto project = reader.record<projekt_rekord>(QJsonDocument::fromJson(json.toUtf8()).object());
-    if (!reader.sound || !project.dane_arr || !wallsAreSound(*project.dane_arr))
+    if (!reader.sound || !project.dane_arr)
+        return {};
+    countNothingWhereNothingWasCounted(*project.dane_arr);
+    if (!wallsAreSound(*project.dane_arr))
         return {};
     takeWhatTheFormsWouldMake(project);
     return project;

@@ -16,7 +16,9 @@ QString projectToJson(const projekt_rekord& project);
 /// whose form was open, holds what the wall form could never have stored (a net area that is not above 0, a
 /// negative gross or openings area). An expression's value outside the areas' range, a side of a photo's
 /// rectangle outside what its inputs take and a thickness that the results screen does not offer come back
-/// as 0. Every wall that comes back is in a known state and has one empty photo to each measurement.
+/// as 0, and so does an opening's quantity of 1 with no area, which 1.2 and 1.3 wrote for a quantity that
+/// was no number and counted nothing for. Every wall that comes back is in a known state and has one empty
+/// photo to each measurement.
 std::optional<projekt_rekord> projectFromJson(const QString& json);
 
 } // namespace app

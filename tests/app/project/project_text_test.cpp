@@ -143,6 +143,31 @@ TEST(ProjectJson, FiguresThatOnlyTravelTakeWhatTheFormsWouldMakeOfThem)
     }
 }
 
+TEST(ProjectJson, AnOpeningComesBackWithTheAreaThatItsWallCounted)
+{
+    // A fraction, which 1.2 and 1.3 took, stays as it is. A quantity of 1 without an area, which they wrote
+    // for one that was no number, counted nothing and comes back as 0; a row never typed in has no area and
+    // keeps its 1.
+    const struct {
+        const char* opening;
+        window_rekord read;
+    } cases[] = {
+        {R"({"ilosc": 12.75, "szerokosc": 90, "wysokosc": 210, "powierzchnia": 24.1})",
+         {2, 12.75, 90, 210, 24.1}},
+        {R"({"ilosc": 0.5, "szerokosc": 80, "wysokosc": 100, "powierzchnia": 0.4})", {2, 0.5, 80, 100, 0.4}},
+        {R"({"ilosc": 1, "szerokosc": 100, "wysokosc": 100})", {2, 0, 100, 100, std::nullopt}},
+        {R"({"szerokosc": 0.5, "wysokosc": 99999})", {2, 0, 0.5, 99999, std::nullopt}},
+        {R"({"ilosc": 1, "szerokosc": 100})", {2, 1, 100, 0, std::nullopt}},
+        {R"({"ilosc": 1, "szerokosc": 0.5, "wysokosc": 0.5})", {2, 1, 0.5, 0.5, std::nullopt}},
+    };
+    for (const auto& [opening, read] : cases) {
+        const auto project = projectFromJson(
+            QString(R"({"dane_arr": [{"powierzchnia_calc": 1, "windows_arr": [%1]}]})").arg(opening));
+        ASSERT_TRUE(project) << opening;
+        EXPECT_EQ(project->dane_arr->at(0).windows_arr, std::vector{read}) << opening;
+    }
+}
+
 TEST(ProjectJson, EveryNumberIsWrittenInPlainDecimals)
 {
     const lista_scian walls{{.typ = WallState::Stored,
@@ -194,7 +219,8 @@ TEST(ProjectJson, WhatIsNoProjectIsRefused)
     const QString typedSides =
         R"({"typ": %1, "powierzchnia_calc": 1, "windows_arr": [{"szerokosc": 999.9, "wysokosc": 0.5},
         {"szerokosc": 99999, "wysokosc": 99999, "ilosc": 100, "powierzchnia": 99998000.01}, {"szerokosc": 1.234},
-        {"ilosc": 900, "szerokosc": 99999, "wysokosc": 99999}, {"szerokosc": 0.0001, "wysokosc": 12.5},
+        {"ilosc": 900, "szerokosc": 99999, "wysokosc": 99999, "powierzchnia": 899982000.09},
+        {"szerokosc": 0.0001, "wysokosc": 12.5},
         {"szerokosc": 120.25, "wysokosc": 1000.5}, {"szerokosc": 9999.99999, "wysokosc": 0.000001},
         {"szerokosc": 98765.4321, "wysokosc": 0.00001}]})";
     for (const QString& wall : {largest, smallest, typedSides})
@@ -241,6 +267,10 @@ TEST(ProjectJson, WhatIsNoProjectIsRefused)
          R"({"ilosc": 999, "szerokosc": 99999, "wysokosc": 99999}, {"ilosc": 3, "szerokosc": 99999, "wysokosc": 99999})",
          R"({"ilosc": 999, "szerokosc": 99999, "wysokosc": 99999, "powierzchnia": 998980020.1}, {"ilosc": 2, "szerokosc": 60000, "wysokosc": 99999})",
          R"({"ilosc": 2, "szerokosc": 100, "wysokosc": 150, "powierzchnia": 4})", R"({"ilosc": 1e308})",
+         // No area, or none of its own, where its row would show one.
+         R"({"ilosc": 2, "szerokosc": 100, "wysokosc": 150})",
+         R"({"ilosc": 0.5, "szerokosc": 100, "wysokosc": 150})",
+         R"({"ilosc": 1, "szerokosc": 100, "wysokosc": 150, "powierzchnia": 0})",
          R"({"powierzchnia": -1e9})"}) {
         for (const char* wall : {R"({"typ": 1, "powierzchnia": -5, "windows_arr": [{}, %1]})",
                                  R"({"typ": 1.9, "windows_arr": [%1]})",

@@ -36,8 +36,7 @@ void window_item::ustaw_lp(int number)
 
 void window_item::ustaw_ilosc(double quantity)
 {
-    // Not through an int: ten typed digits would wrap round to a negative quantity.
-    take(m_window.ilosc, *ti_ilosc, std::isfinite(quantity) ? std::trunc(quantity) : 0);
+    take(m_window.ilosc, *ti_ilosc, quantity);
 }
 
 void window_item::ustaw_szerokosc(double width)

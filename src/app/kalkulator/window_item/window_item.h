@@ -23,7 +23,8 @@ public:
 
     /// The number in front of the row.
     void ustaw_lp(int number);
-    /// Takes the whole part, and 0 for what is not a finite number.
+    /// Shows a fraction that a file of an earlier release holds as it is, so that the row's area is the one
+    /// that the total and the wall count; 0 for what is not a finite number.
     void ustaw_ilosc(double quantity);
     void ustaw_szerokosc(double width);
     void ustaw_wysokosc(double height);
