@@ -2,10 +2,12 @@
 // Takes a user through every screen and dialog, and saves each as FOLDER/VARIANT/WIDTHxHEIGHT/NAME.png.
 
 #include "app/config.h"
+#include "app/kalkulator/sciany/sciany.h"
 #include "app/kalkulator/top/top.h"
 #include "app/materialowy/tree/tree.h"
 #include "app/materialowy/wyszukiwarka/wyniki_wyszukiwania.h"
 #include "app/materialowy/wyszukiwarka/wyszukiwarka.h"
+#include "app/project/project_text.h"
 #include "clips/sample_photo.h"
 #include "kit/communication/connections.h"
 #include "kit/connection/stranger.h"
@@ -288,6 +290,40 @@ private:
         bar->ustaw_login();
         shoot("top-bar");
         refusedProject();
+        projectOfAnEarlierRelease();
+    }
+
+    /// The windows editor with the fractions that earlier releases took for a quantity, the longest of them
+    /// in its narrow input.
+    void projectOfAnEarlierRelease()
+    {
+        const QString project = R"({"dane_arr": [{"typ": 2, "powierzchnia": 100, "powierzchnia_calc": 72.47,
+            "powierzchnia_typ": 1, "powierzchnia_windows": 27.53, "windows_arr": [
+            {"ilosc": 2.5, "szerokosc": 100, "wysokosc": 100, "powierzchnia": 2.5},
+            {"ilosc": 0.5, "szerokosc": 120.25, "wysokosc": 150, "powierzchnia": 0.9},
+            {"ilosc": 12.75, "szerokosc": 90, "wysokosc": 210.25, "powierzchnia": 24.13},
+            {"ilosc": 1, "szerokosc": 100, "wysokosc": 100}]}]})";
+        HttpPeer server;
+        server.answer(
+            ("<r><typ_danych>1</typ_danych><str>" + app::zakoduj_str(project) + "</str></r>").toLatin1());
+        const QString base = std::exchange(app::config.adres_url, server.baseAddress());
+        QTemporaryFile file;
+        if (!file.open())
+            throw std::runtime_error("No file to open");
+        desktop->fileToChoose = file.fileName();
+        tap("top/bt_otworz");
+        const auto opened = [] {
+            const auto& walls = *find<app::sciany>("sciany")->get_dane().dane_arr;
+            return walls.size() == 1 && walls[0].windows_arr.size() == 4;
+        };
+        if (!await(opened))
+            throw std::runtime_error("The project of an earlier release was not opened");
+        tap("bt_edit#0");
+        tap("bt_define_windows");
+        shoot("windows-of-an-earlier-release");
+        tap("windows/bt_anuluj");
+        tap("sciana_item/bt_anuluj");
+        app::config.adres_url = base;
     }
 
     /// A file that holds no project that can be opened.
