@@ -303,45 +303,41 @@ private:
             {"ilosc": 0.5, "szerokosc": 120.25, "wysokosc": 150, "powierzchnia": 0.9},
             {"ilosc": 12.75, "szerokosc": 90, "wysokosc": 210.25, "powierzchnia": 24.13},
             {"ilosc": 1, "szerokosc": 100, "wysokosc": 100}]}]})";
-        HttpPeer server;
-        server.answer(
-            ("<r><typ_danych>1</typ_danych><str>" + app::zakoduj_str(project) + "</str></r>").toLatin1());
-        const QString base = std::exchange(app::config.adres_url, server.baseAddress());
-        QTemporaryFile file;
-        if (!file.open())
-            throw std::runtime_error("No file to open");
-        desktop->fileToChoose = file.fileName();
-        tap("top/bt_otworz");
-        const auto opened = [] {
+        openProject(app::zakoduj_str(project), [] {
             const auto& walls = *find<app::sciany>("sciany")->get_dane().dane_arr;
             return walls.size() == 1 && walls[0].windows_arr.size() == 4;
-        };
-        if (!await(opened))
-            throw std::runtime_error("The project of an earlier release was not opened");
+        });
         tap("bt_edit#0");
         tap("bt_define_windows");
         shoot("windows-of-an-earlier-release");
         tap("windows/bt_anuluj");
         tap("sciana_item/bt_anuluj");
-        app::config.adres_url = base;
     }
 
     /// A file that holds no project that can be opened.
     void refusedProject()
     {
+        openProject("1|2", [] { return shows("alert/bt_ok"); });
+        shoot("project-refused");
+        tap("alert/bt_ok");
+    }
+
+    /// Opens a file through a server that answers with the project text, until `opened` holds.
+    void openProject(const QString& projectText, const std::function<bool()>& opened)
+    {
         HttpPeer server;
-        server.answer("<r><typ_danych>1</typ_danych><str>1|2</str></r>");
+        server.answer(("<r><typ_danych>1</typ_danych><str>" + projectText + "</str></r>").toLatin1());
         const QString base = std::exchange(app::config.adres_url, server.baseAddress());
         QTemporaryFile file;
         if (!file.open())
             throw std::runtime_error("No file to open");
         desktop->fileToChoose = file.fileName();
         tap("top/bt_otworz");
-        if (!await([&] { return shows("alert/bt_ok"); }))
-            throw std::runtime_error("No alert after a refused project");
-        shoot("project-refused");
-        tap("alert/bt_ok");
+        const bool done = await(opened);
         app::config.adres_url = base;
+        if (!done)
+            throw std::runtime_error("A project was not opened, nor refused: " +
+                                     projectText.left(20).toStdString());
     }
 
     /// Nothing hosts the catalogue's views, so they are laid on a sheet over the shell.
