@@ -102,7 +102,7 @@ TEST_F(WindowsEditor, TheQuantityTakesDigitsOnlyAndARebuildShowsWhatWasTyped)
 {
     // Openings come whole, so the quantity takes no decimal sign: each key is refused or taken on its own.
     // A rebuild within one opening shows what was typed, and 0 for what is no number; the copies made on the
-    // way out and back in drop what is not a number, so that the next opening shows the defaults.
+    // way out and back in make what is not a number 0, as it shows.
     const struct {
         const char *quantity, *width, *rebuilt, *reopened, *total;
     } cases[] = {
