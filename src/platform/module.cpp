@@ -226,8 +226,9 @@ std::optional<QString> failureOnTrial(const QString& path, const char* function,
         return QString("it is damaged: its loading, tried in a process of its own, ended that process with "
                        "SIG%1 (%2)")
             .arg(sigabbrev_np(WTERMSIG(*status)), sigdescr_np(WTERMSIG(*status)));
-    return QString("it is damaged: its loading, tried in a process of its own, ended that process with exit "
-                   "code %1")
+    // The loader ends a process with 127 where it finds the module inconsistent, and says why on the standard
+    // error, which is the program's.
+    return QString("its loading, tried in a process of its own, ended that process with exit code %1")
         .arg(WEXITSTATUS(*status));
 }
 

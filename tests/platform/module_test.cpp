@@ -165,18 +165,18 @@ struct Damage {
 constexpr ElfW(Xword) outside = ElfW(Xword)(1) << 40;
 
 /// Modules damaged in their dynamic section, their segments' contents or their machine, where the headers
-/// that the loader maps a module by are whole. Loaded in the program, each of these but the machine crashes
-/// it, with SIGSEGV or the loader's failed assertion; the loader tells the machine as no such file.
+/// that the loader maps a module by are whole. Loaded in the program, each of these but the machine ends it,
+/// with SIGSEGV or the loader's failed assertion; the loader tells the machine as no such file.
 std::vector<Damage> damages()
 {
     const auto garbage = [](const char* what, unsigned seed, auto range) {
-        return Damage{what, "it is damaged", [=](ModuleBytes& module) {
+        return Damage{what, "tried in a process of its own", [=](ModuleBytes& module) {
                           const auto [offset, size] = range(module);
                           module.fill(offset, size, seed);
                       }};
     };
     std::vector<Damage> made = {
-        {"its dynamic section zeroed", "it is damaged",
+        {"its dynamic section zeroed", "tried in a process of its own",
          [](ModuleBytes& module) {
              const ElfW(Phdr) dynamic = module.segment(PT_DYNAMIC);
              module.fill(dynamic.p_offset, dynamic.p_filesz);
@@ -212,8 +212,8 @@ std::vector<Damage> damages()
         {"its initialisers outside", DT_INIT_ARRAY}, {"its versions outside", DT_VERSYM},
     };
     for (const auto& [what, tag] : pointers)
-        made.push_back(
-            {what, "it is damaged", [tag](ModuleBytes& module) { module.setDynamic(tag, outside); }});
+        made.push_back({what, "tried in a process of its own",
+                        [tag](ModuleBytes& module) { module.setDynamic(tag, outside); }});
     return made;
 }
 
