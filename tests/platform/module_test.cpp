@@ -213,7 +213,7 @@ std::vector<Damage> damages()
     };
     for (const auto& [what, tag] : pointers)
         made.push_back({what, "tried in a process of its own",
-                        [tag](ModuleBytes& module) { module.setDynamic(tag, outside); }});
+                        [tag = tag](ModuleBytes& module) { module.setDynamic(tag, outside); }});
     return made;
 }
 
