@@ -188,7 +188,7 @@ std::optional<int> endOf(pid_t child, std::chrono::milliseconds limit)
 std::optional<QString> failureOnTrial(const QString& path, const char* function,
                                       std::chrono::milliseconds limit)
 {
-    QByteArray probe = QFile::encodeName(moduleFolder() + "/" + modules::probeProgram);
+    QByteArray probe = QFile::encodeName(moduleFolder() + "/" MODULE_PROBE);
     QByteArray file = QFile::encodeName(path);
     QByteArray name(function);
     int channel[2];

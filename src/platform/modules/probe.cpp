@@ -11,7 +11,7 @@
 int main(int count, char** arguments)
 {
     if (count != 3) {
-        std::fputs("usage: vantoscope-module-probe MODULE FUNCTION\n", stderr);
+        std::fprintf(stderr, "usage: %s MODULE FUNCTION\n", count > 0 ? arguments[0] : "probe");
         return EXIT_FAILURE;
     }
     void* const library = dlopen(arguments[1], RTLD_NOW | RTLD_LOCAL);

@@ -6,8 +6,6 @@
 /// how the loading went.
 namespace platform::modules {
 
-constexpr char probeProgram[] = "vantoscope-module-probe";
-
 /// The module loaded and has the function.
 constexpr int probeLoaded = 0;
 /// The loader refused the module or found no such function; the loader's words, if any, are on the standard
