@@ -287,10 +287,10 @@ TEST(Modules, RefuseAnythingButAFileAtOnce)
          [](const QString& path) {
              sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
              std::strncpy(address.sun_path, QFile::encodeName(path), sizeof(address.sun_path) - 1);
-             const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-             ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-             ASSERT_EQ(::listen(listening, 1), 0);
-             // Left open to the end of the test's process, so that the socket has a listener.
+             // The socket's file stays when the socket is closed.
+             const int bound = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             EXPECT_EQ(::bind(bound, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+             ::close(bound);
          }},
         {"a device", [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
         {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
