@@ -2,9 +2,46 @@
 
 #include "server/script.h"
 
+#include <QByteArrayView>
+
+#include <functional>
+#include <memory>
 #include <string_view>
 
 namespace server {
+
+/// Undoes a body's content coding piece by piece as it arrives, so that what it decodes to can be counted
+/// and stored as it grows.
+class BodyDecoder {
+public:
+    /// For the Content-Encoding named (empty or identity: pieces pass through as they are). Throws Refusal
+    /// for a coding it does not take.
+    explicit BodyDecoder(std::string_view coding);
+    ~BodyDecoder();
+    /// Decodes the next piece of the body as sent, handing what it decodes to to `sink` in pieces. Throws
+    /// Refusal(BadRequest) for a damaged stream or bytes after its end, Refusal(TooLarge) once more than
+    /// largestBody has been decoded.
+    void feed(QByteArrayView piece, const std::function<void(QByteArrayView)>& sink);
+    /// At the end of the body as sent: throws Refusal(BadRequest) when the coded stream is cut off. A coded
+    /// body of no bytes at all is cut off too.
+    void finish();
+    /// Bytes decoded so far.
+    size_t decodedSize() const;
+
+    /// Whether the pieces pass through as they are.
+    bool isIdentity() const { return !m_stream; }
+
+    BodyDecoder(const BodyDecoder&) = delete;
+    BodyDecoder& operator=(const BodyDecoder&) = delete;
+
+private:
+    class Stream;
+
+    void count(size_t more);
+
+    std::unique_ptr<Stream> m_stream;
+    size_t m_decoded = 0;
+};
 
 /// The body as sent, its content coding (gzip or deflate) undone. Refuses one that is damaged, or that
 /// comes out larger than a body may be.

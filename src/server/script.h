@@ -20,6 +20,7 @@ enum Status {
     NotFound = 404,
     MethodNotAllowed = 405,
     TooLarge = 413,
+    UnsupportedCoding = 415,
     Misdirected = 421,
     InternalError = 500,
     BadGateway = 502,
