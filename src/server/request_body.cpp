@@ -2,12 +2,12 @@
 
 #include "server/transport.h"
 
-#include <QRegularExpression>
-
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 
 namespace server {
 
@@ -188,46 +188,194 @@ QByteArray decodedBody(const QByteArray& body, std::string_view coding)
     return decoded;
 }
 
+namespace {
+
+constexpr qsizetype longestBoundary = 70;
+constexpr auto badBoundary = "a form's boundary must be 1 to 70 letters, digits, blanks or '()+_,-./:=?";
+
+/// Where the needle is first found from the position on, or -1. Every candidate starts with the needle's
+/// first byte, and the comparison there ends at the first byte that differs.
+qsizetype find(QByteArrayView haystack, QByteArrayView needle, qsizetype from)
+{
+    const char* const end = haystack.data() + haystack.size();
+    for (const char* at = haystack.data() + from; end - at >= needle.size(); ++at) {
+        at = static_cast<const char*>(std::memchr(at, needle[0], size_t(end - at)));
+        if (!at || end - at < needle.size())
+            return -1;
+        if (std::memcmp(at, needle.data(), size_t(needle.size())) == 0)
+            return at - haystack.data();
+    }
+    return -1;
+}
+
+bool isBlank(char each)
+{
+    return each == ' ' || each == '\t';
+}
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+/// What precedes the parameters of a header value such as `form-data; name="a"`, in lower case.
+QByteArray typeOf(QByteArrayView value)
+{
+    const qsizetype end = value.indexOf(';');
+    return trimmed(end < 0 ? value : value.first(end)).toByteArray().toLower();
+}
+
+/// The parameter's value, its quotes undone; nothing when there is no such parameter. Throws when a
+/// quoted value is not closed.
+std::optional<QByteArray> parameter(QByteArrayView value, QByteArrayView wanted)
+{
+    qsizetype at = value.indexOf(';');
+    while (at >= 0 && at < value.size()) {
+        ++at;
+        const qsizetype sign = value.indexOf('=', at);
+        const qsizetype nextSemicolon = value.indexOf(';', at);
+        if (sign < 0 || (nextSemicolon >= 0 && nextSemicolon < sign)) {
+            at = nextSemicolon;
+            continue;
+        }
+        const QByteArray name = trimmed(value.sliced(at, sign - at)).toByteArray().toLower();
+        at = sign + 1;
+        while (at < value.size() && isBlank(value[at]))
+            ++at;
+        QByteArray found;
+        if (at < value.size() && value[at] == '"') {
+            for (++at; at < value.size() && value[at] != '"'; ++at) {
+                if (value[at] == '\\' && at + 1 < value.size())
+                    ++at;
+                found += value[at];
+            }
+            if (at >= value.size())
+                throw Refusal(BadRequest, "a quoted parameter is not closed");
+            at = value.indexOf(';', at);
+        } else {
+            const qsizetype end = value.indexOf(';', at);
+            found = trimmed(value.sliced(at, (end < 0 ? value.size() : end) - at)).toByteArray();
+            at = end;
+        }
+        if (name == wanted)
+            return found;
+    }
+    return {};
+}
+
+/// One of the boundary's own characters. A CR is none, which keeps the search for it linear.
+bool isBoundaryCharacter(char each)
+{
+    return (each >= '0' && each <= '9') || (each >= 'a' && each <= 'z') || (each >= 'A' && each <= 'Z') ||
+           std::string_view("'()+_,-./:=? ").find(each) != std::string_view::npos;
+}
+
+/// A line that begins with the boundary, and where the next part starts; none for the last.
+struct Delimiter {
+    qsizetype at;
+    std::optional<qsizetype> next;
+};
+
+/// What follows the boundary where it ends, if it is a delimiter: blanks and a line break before the next
+/// part, or the two dashes of the last.
+std::optional<Delimiter> delimiterAt(QByteArrayView body, qsizetype at, qsizetype end)
+{
+    if (body.sliced(end).startsWith("--"))
+        return Delimiter{at, {}};
+    while (end < body.size() && isBlank(body[end]))
+        ++end;
+    if (body.sliced(end).startsWith("\r\n"))
+        return Delimiter{at, end + 2};
+    return {};
+}
+
+/// The next delimiter from the position on. A boundary holds no CR, so a partial match of the line break
+/// and the boundary ends before the next CR: the search takes time linear in the body whatever the
+/// boundary, where QByteArray's would grow with the body's length times the boundary's.
+std::optional<Delimiter> nextDelimiter(QByteArrayView body, QByteArrayView delimiter, qsizetype from)
+{
+    for (qsizetype at = from; (at = find(body, delimiter, at)) >= 0; ++at) {
+        if (auto found = delimiterAt(body, at, at + delimiter.size()))
+            return found;
+    }
+    return {};
+}
+
+/// The name of the part with these head lines, from its Content-Disposition; none without one.
+std::optional<QByteArray> nameOf(QByteArrayView head)
+{
+    for (qsizetype start = 0; start < head.size();) {
+        qsizetype end = find(head, "\r\n", start);
+        if (end < 0)
+            end = head.size();
+        const QByteArrayView line = head.sliced(start, end - start);
+        const qsizetype colon = line.indexOf(':');
+        if (colon >= 0 &&
+            trimmed(line.first(colon)).compare("content-disposition", Qt::CaseInsensitive) == 0) {
+            const QByteArrayView value = line.sliced(colon + 1);
+            if (typeOf(value) != "form-data")
+                return {};
+            return parameter(value, "name");
+        }
+        start = end + 2;
+    }
+    return {};
+}
+
+void readPart(Fields& fields, QByteArrayView part)
+{
+    // A part without head lines begins with the empty line that ends them.
+    const qsizetype headEnd = part.startsWith("\r\n") ? -2 : find(part, "\r\n\r\n", 0);
+    if (headEnd == -1)
+        throw Refusal(BadRequest, damaged);
+    const auto name = nameOf(part.first(std::max(headEnd, qsizetype(0))));
+    if (!name)
+        throw Refusal(BadRequest, "a part of the form has no name");
+    fields.setPiece(*name, part.sliced(headEnd + 4));
+}
+
+} // namespace
+
 bool isMultipart(std::string_view contentType)
 {
-    return bytesOf(contentType).trimmed().toLower().startsWith("multipart/form-data");
+    return typeOf(QByteArrayView(contentType.data(), qsizetype(contentType.size()))) == "multipart/form-data";
+}
+
+QByteArray boundaryOf(std::string_view contentType)
+{
+    const auto boundary =
+        parameter(QByteArrayView(contentType.data(), qsizetype(contentType.size())), "boundary");
+    if (!boundary || boundary->isEmpty() || boundary->size() > longestBoundary || boundary->endsWith(' ') ||
+        !std::ranges::all_of(*boundary, isBoundaryCharacter))
+        throw Refusal(BadRequest, badBoundary);
+    return *boundary;
 }
 
 Fields formParts(const QByteArray& body, std::string_view contentType)
 {
-    static const QRegularExpression boundaryParameter(R"re(;\s*boundary=(?:"([^"]+)"|([^;\s]+)))re",
-                                                      QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression partName(
-        R"re(^content-disposition:\s*form-data\s*;.*?\bname="([^"]*)")re",
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch boundary =
-        boundaryParameter.match(QString::fromLatin1(bytesOf(contentType)));
-    if (!boundary.hasMatch())
+    const QByteArray dashBoundary = "--" + boundaryOf(contentType);
+    const QByteArray delimiter = "\r\n" + dashBoundary;
+    // The first line may be the body's first; every later one follows a line break, which is its own.
+    std::optional<Delimiter> at;
+    if (QByteArrayView(body).startsWith(dashBoundary))
+        at = delimiterAt(body, 0, dashBoundary.size());
+    if (!at)
+        at = nextDelimiter(body, delimiter, 0);
+    if (!at)
         throw Refusal(BadRequest, damaged);
-    const QByteArray delimiter = "--" + (boundary.captured(1) + boundary.captured(2)).toLatin1();
-    const QByteArray between = "\r\n" + delimiter;
-
-    Fields fields;
-    qsizetype at = body.indexOf(delimiter);
-    if (at < 0)
-        throw Refusal(BadRequest, damaged);
-    for (;;) {
-        at += delimiter.size();
-        if (QByteArrayView(body).sliced(at).startsWith("--"))
-            return fields;
-        if (!QByteArrayView(body).sliced(at).startsWith("\r\n"))
+    Fields fields = Fields::piecesOf(body);
+    while (at->next) {
+        const auto following = nextDelimiter(body, delimiter, *at->next);
+        if (!following)
             throw Refusal(BadRequest, damaged);
-        at += 2;
-        const qsizetype headEnd = body.indexOf("\r\n\r\n", at);
-        const qsizetype next = headEnd < 0 ? -1 : body.indexOf(between, headEnd + 4);
-        if (next < 0)
-            throw Refusal(BadRequest, damaged);
-        const QRegularExpressionMatch name = partName.match(QString::fromUtf8(body.sliced(at, headEnd - at)));
-        if (!name.hasMatch())
-            throw Refusal(BadRequest, damaged);
-        fields.set(name.captured(1).toUtf8(), body.sliced(headEnd + 4, next - headEnd - 4));
-        at = next + 2;
+        readPart(fields, QByteArrayView(body).sliced(*at->next, following->at - *at->next));
+        at = following;
     }
+    return fields;
 }
 
 } // namespace server

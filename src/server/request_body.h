@@ -49,8 +49,11 @@ QByteArray decodedBody(const QByteArray& body, std::string_view coding);
 
 /// Tells whether the content type is that of a multipart form.
 bool isMultipart(std::string_view contentType);
+/// The boundary that the content type of a multipart form names. Refuses one that is not 1 to 70 of the
+/// characters that a boundary may hold.
+QByteArray boundaryOf(std::string_view contentType);
 /// The fields of a multipart form, each part by its name, from the boundary that the content type names.
-/// Refuses a form that is damaged or cut off.
+/// Refuses a form that is damaged or cut off. Its values are pieces of the body, which the fields keep.
 Fields formParts(const QByteArray& body, std::string_view contentType);
 
 } // namespace server

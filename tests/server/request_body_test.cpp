@@ -1,8 +1,13 @@
 #include "server/request_body.h"
 #include "server/transport.h"
+#include "support/peers/http_client.h"
+#include "support/peers/real_server.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
+
+#include <map>
+#include <variant>
 
 namespace {
 
@@ -116,6 +121,24 @@ TEST(BodyDecoder, DecodesEveryMemberAndRefusesWhatIsCutOffDamagedOrGoesOn)
     }
 }
 
+TEST(BodyDecoder, AtTheServerAPdfSentAsTwoMembersIsStoredWholeAndOneThatGoesOnIsRefused)
+{
+    const support::RealServer server;
+    const QUrl address = server.address("pdf.php?method=inline&name=a.pdf");
+    const QByteArray pdf = "%PDF-1.4\n" + sample('d') + "%%EOF\n";
+    const QByteArray half = pdf.first(pdf.size() / 2);
+    const QByteArray members = coded(half, gzipWrapping) + coded(pdf.sliced(half.size()), gzipWrapping);
+    const auto stored = support::client::send("POST", address, members, {{"Content-Encoding", "gzip"}});
+    ASSERT_EQ(stored.status, 200);
+    EXPECT_TRUE(support::client::get(server.address(stored.body)).body == pdf);
+
+    for (const QByteArray& more : {QByteArray("\n"), coded(pdf, zlibWrapping)})
+        EXPECT_EQ(support::client::send("POST", address, coded(pdf, zlibWrapping) + more,
+                                        {{"Content-Encoding", "deflate"}})
+                      .status,
+                  400);
+}
+
 TEST(BodyDecoder, RefusesWhatDecodesToMoreThanTheLargestBodyBeforeHandingItOn)
 {
     const QByteArray largest(qsizetype(server::largestBody), 'z');
@@ -150,6 +173,109 @@ TEST(BodyDecoder, RefusesACodingItDoesNotTakeAndDecodedBodyFollowsIt)
     EXPECT_TRUE(server::decodedBody(coded(first, gzipWrapping) + coded(first, gzipWrapping), "gzip") ==
                 first + first);
     EXPECT_THROW(server::decodedBody(coded(first, zlibWrapping) + "!", "deflate"), server::Refusal);
+}
+
+/// What the form's fields come to, or the status of its refusal.
+std::variant<std::map<QByteArray, QByteArray>, int> partsOf(const QByteArray& body, const QByteArray& type)
+{
+    try {
+        const server::Fields fields = server::formParts(body, type.toStdString());
+        std::map<QByteArray, QByteArray> values;
+        for (const char* name : {"a", "b", "file", "x"})
+            if (!fields.view(name).isNull())
+                values[name] = fields.bytes(name);
+        EXPECT_EQ(fields.size(), qsizetype(values.size()));
+        return values;
+    } catch (const server::Refusal& refusal) {
+        return int(refusal.status);
+    }
+}
+
+TEST(FormParts, FindsThePartsByTheBoundaryAndRefusesWhatBreaksItsRules)
+{
+    using Values = std::map<QByteArray, QByteArray>;
+    const QByteArray longest(70, 'B');
+    const QByteArray plain = "multipart/form-data; boundary=b";
+    const struct {
+        const char* what;
+        QByteArray type;
+        QByteArray body;
+        std::variant<Values, int> expected;
+    } cases[] = {
+        {"two parts", plain,
+         "--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1\r\n"
+         "--b\r\ncontent-disposition:form-data;name=b;filename=\"p.mvx\"\r\nContent-Type: "
+         "x/y\r\n\r\n2\r\n--b--",
+         Values{{"a", "1"}, {"b", "2"}}},
+        {"a preamble, padding, an epilogue and a boundary that is no delimiter",
+         "Multipart/Form-Data; charset=\"x;y\"; boundary=\"it's (a) +_,-./:=? b\"",
+         "preamble\r\n--it's (a) +_,-./:=? b \t\r\nContent-Disposition: form-data; name=\"x\"\r\n\r\n"
+         "x--it's (a) +_,-./:=? b\r\n--it's (a) +_,-./:=? bc\r\n--it's (a) +_,-./:=? b-\r\n\r\n"
+         "--it's (a) +_,-./:=? b--\r\nepilogue",
+         Values{{"x", "x--it's (a) +_,-./:=? b\r\n--it's (a) +_,-./:=? bc\r\n--it's (a) +_,-./:=? b-\r\n"}}},
+        {"an empty value, the longest boundary", "multipart/form-data; boundary=" + longest,
+         "--" + longest + "\r\nContent-Disposition: form-data; name=\"file\"\r\n\r\n\r\n--" + longest + "--",
+         Values{{"file", ""}}},
+        {"a boundary too long", "multipart/form-data; boundary=" + longest + 'B',
+         "--" + longest + "B\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1\r\n--" + longest + "B--",
+         400},
+        {"an empty boundary", "multipart/form-data; boundary=\"\"", "--\r\n\r\n--\r\n----", 400},
+        {"no boundary", "multipart/form-data", "--b--", 400},
+        {"a boundary that ends in a blank", "multipart/form-data; boundary=\"b \"", "--b --", 400},
+        {"a boundary with a character of its own", "multipart/form-data; boundary=b\"c", "--b\"c--", 400},
+        {"a boundary with a CR", "multipart/form-data; boundary=\"b\rc\"", "--b\rc--", 400},
+        {"a quote not closed", "multipart/form-data; boundary=\"b", "--b--", 400},
+        {"cut off", plain, "--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1", 400},
+        {"no delimiter", plain, "Content-Disposition: form-data; name=\"a\"\r\n\r\n1", 400},
+        {"a part without a name", plain, "--b\r\nContent-Disposition: form-data\r\n\r\n1\r\n--b--", 400},
+        {"a part without head lines", plain, "--b\r\n\r\n1\r\n--b--", 400},
+        {"a part that is no form data", plain,
+         "--b\r\nContent-Disposition: attachment; name=\"a\"\r\n\r\n1\r\n--b--", 400},
+        {"a part whose head does not end", plain, "--b\r\nContent-Disposition: form-data; name=a\r\n--b--",
+         400},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(partsOf(each.body, each.type), each.expected) << each.what;
+}
+
+TEST(FormParts, RefusesMoreFieldsThanAFormHasAndKeepsItsValuesAsPiecesOfTheBody)
+{
+    QByteArray many;
+    for (int part = 0; part <= server::Fields::mostFields; ++part)
+        many +=
+            "--b\r\nContent-Disposition: form-data; name=\"" + QByteArray::number(part) + "\"\r\n\r\n1\r\n";
+    EXPECT_EQ(partsOf(many + "--b--", "multipart/form-data; boundary=b"),
+              (std::variant<std::map<QByteArray, QByteArray>, int>(400)));
+
+    server::Fields fields;
+    {
+        QByteArray body =
+            "--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n" + QByteArray(1000, 'v') + "\r\n--b--";
+        fields = server::formParts(body, "multipart/form-data; boundary=b");
+        EXPECT_EQ(fields.view("a").data(), body.constData() + body.indexOf('v')) << "the value was copied";
+        body.fill('x');
+    }
+    EXPECT_EQ(fields.bytes("a"), QByteArray(1000, 'v'));
+}
+
+TEST(PercentDecoding, KeepsAnEscapeThatIsNoneAsItsThreeCharacters)
+{
+    const std::tuple<QByteArray, QByteArray, QByteArray> cases[] = {
+        {"%70df.php", "pdf.php", "pdf.php"},
+        {"%g0df.php", "%g0df.php", "%g0df.php"},
+        {"a%2", "a%2", "a%2"},
+        {"%%41%", "%A%", "%A%"},
+        {"jan+wall%2B", "jan+wall+", "jan wall+"},
+        {"%00%ff%FF", QByteArray("\0\xff\xff", 3), QByteArray("\0\xff\xff", 3)},
+    };
+    for (const auto& [sent, path, field] : cases) {
+        EXPECT_EQ(server::percentDecoded(sent, false), path) << sent.data();
+        EXPECT_EQ(server::percentDecoded(sent, true), field) << sent.data();
+    }
+    const server::Fields form("a=%g0&b=1+%41&&x&=c&a=2");
+    EXPECT_EQ(form.bytes("a"), "2");
+    EXPECT_EQ(form.bytes("b"), "1 A");
+    EXPECT_EQ(form.size(), 3);
 }
 
 } // namespace
