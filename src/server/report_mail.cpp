@@ -26,6 +26,26 @@ constexpr auto sectionStyle = "padding-top:28px;font-size:20px;font-weight:bold;
 constexpr auto blockStyle = "padding:18px 0 4px;font-size:15px;font-weight:bold;color:#0183B4";
 constexpr auto footnoteStyle = "padding-top:28px;font-size:11px;font-style:italic;color:#5B6B75";
 
+/// What a message is escaped in at a time.
+constexpr qsizetype messagePiece = 64 << 10;
+
+/// The text as it is sent: UTF-8, each line ending in CRLF.
+QByteArray wire(QStringView text)
+{
+    return text.toUtf8().replace('\n', "\r\n");
+}
+
+/// The page before the rows and after them, as sent.
+const std::pair<QByteArray, QByteArray>& pageAround()
+{
+    static const std::pair<QByteArray, QByteArray> around = [] {
+        const QByteArray whole = wire(QString(page));
+        const qsizetype rows = whole.indexOf("%1");
+        return std::pair(whole.first(rows), whole.sliced(rows + 2));
+    }();
+    return around;
+}
+
 RichText wide(const char* style, const QString& plain, const QString& html)
 {
     return {plain, QString(wideRow).arg(style, html)};
@@ -57,18 +77,46 @@ RichText layOut(const ReportRow& row)
 
 } // namespace
 
-RichText composeReport(const QString& message, const std::vector<ReportRow>& rows)
+ReportComposer::ReportComposer(const QString& message) : m_html(pageAround().first)
 {
-    RichText body;
-    const auto append = [&](const RichText& text) {
-        body.plain += text.plain + '\n';
-        body.html += text.html + '\n';
-    };
-    if (const RichText typed = fromPlain(message.trimmed()); !typed.plain.isEmpty())
-        append(wide(messageStyle, typed.plain + '\n', typed.html));
-    for (const ReportRow& row : rows)
-        append(layOut(row));
-    return {body.plain, QString(page).arg(body.html)};
+    if (const QString typed = message.trimmed(); !typed.isEmpty())
+        addMessage(typed);
+}
+
+/// In pieces, since a message may be as long as a body: each is escaped alone, and none ends between a CR
+/// and its LF or between the two halves of a character.
+void ReportComposer::addMessage(const QString& typed)
+{
+    const QString row = QString(wideRow).arg(messageStyle);
+    const qsizetype inside = row.indexOf("%2");
+    m_html += wire(QStringView(row).first(inside));
+    for (qsizetype start = 0, end = 0; start < typed.size(); start = end) {
+        end = std::min(start + messagePiece, typed.size());
+        if (end < typed.size() && (typed[end - 1] == '\r' || typed[end - 1].isHighSurrogate()))
+            ++end;
+        const RichText piece = fromPlain(typed.sliced(start, end - start));
+        m_plain += wire(piece.plain);
+        m_html += wire(piece.html);
+    }
+    m_plain += "\r\n\r\n";
+    m_html += wire(QStringView(row).sliced(inside + 2)) + "\r\n";
+}
+
+void ReportComposer::add(const ReportRow& row)
+{
+    append(layOut(row));
+}
+
+void ReportComposer::append(const RichText& text)
+{
+    m_plain += wire(text.plain) + "\r\n";
+    m_html += wire(text.html) + "\r\n";
+}
+
+std::pair<QByteArray, QByteArray> ReportComposer::finish() &&
+{
+    m_html += pageAround().second;
+    return {std::move(m_plain), std::move(m_html)};
 }
 
 } // namespace server

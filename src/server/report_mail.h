@@ -2,7 +2,9 @@
 
 #include "server/markup.h"
 
-#include <vector>
+#include <QByteArray>
+
+#include <utility>
 
 namespace server {
 
@@ -16,7 +18,22 @@ struct ReportRow {
 };
 
 /// The body of the e-mail: the sender's message, then the report. It adds no words of its own, so it is
-/// in whatever language the rows are.
-RichText composeReport(const QString& message, const std::vector<ReportRow>& rows);
+/// in whatever language the rows are. It is built row by row straight into the two texts as they are sent,
+/// so that a long report is held once, not as a list of rows and again as the texts and their copies.
+class ReportComposer {
+public:
+    explicit ReportComposer(const QString& message);
+
+    void add(const ReportRow& row);
+    /// The plain text and the HTML, in UTF-8 with lines that end in CRLF.
+    std::pair<QByteArray, QByteArray> finish() &&;
+
+private:
+    void append(const RichText& text);
+    void addMessage(const QString& typed);
+
+    QByteArray m_plain;
+    QByteArray m_html;
+};
 
 } // namespace server

@@ -112,9 +112,21 @@ TEST_F(ReportMailer, TakesExactlyOneValidRecipientAndOnlyRows)
     for (const char* recipient : {"", "jan", "jan@", "@a.org", "a@a.org,b@a.org", "a b@a.org", "a..b@a.org",
                                   "Jan <a@a.org>", "a@a.org\r\nBcc: b", "a@a.org>\nDATA", "a\n@a.org"})
         expectRefused("adres_odbiorcy", recipient);
-    for (const char* rows : {"", "{}", "[1]", R"([{"typ": 6, "w_1": "a"}])", R"([{"typ": 1, "w_1": {}}])"})
+    for (const char* rows :
+         {"", "{}", "[1]", R"([{"typ": 6, "w_1": "a"}])", R"([{"typ": 1, "w_1": {}}])",
+          R"([{"typ": 1, "w_1": "a"}})", R"([{"typ": 1, "w_1": "a"},])", R"([,{"typ": 1, "w_1": "a"}])",
+          R"([{"typ": 1, "w_1": "a"}] x)", R"([{"typ": 1, "w_1": "a"}, , {"typ": 1, "w_1": "b"}])",
+          R"([{"typ": 1, "w_1": "a"})", R"([{"typ": 1, "w_1": "a]"})", R"([{"typ": 1, "w_1": "a"]])",
+          R"([{"typ": 1, "w_1": "a", "x": [}]])", "[", "[ ]]"})
         expectRefused("tab_mail_json", rows);
     EXPECT_TRUE(smtp.mails().isEmpty());
+
+    // The rows are read one by one, by their own brackets and strings.
+    EXPECT_THAT(delivered({{"tab_mail_json", " [ ] "}}).plain.toStdString(), Not(HasSubstr(":")));
+    const ReceivedMail tricky =
+        delivered({{"tab_mail_json", R"( [{"typ": 4, "w_1": "a\"],[{", "w_2": "}]", "x": [1, {"y": "],"}]} ,)"
+                                     R"({"typ": 1, "w_1": "\\", "w_2": "z"}] )"}});
+    EXPECT_EQ(tricky.plain, "Bonjour,\n.\nà bientôt\n\n  a\"],[{: }]\n\\: z\n");
 
     EXPECT_EQ(delivered({{"adres_odbiorcy", " Jan.o'Neil@België.be "}}).recipients,
               QStringList{"Jan.o'Neil@xn--belgi-rsa.be"});
