@@ -1,5 +1,10 @@
 #include "server/report_mail.h"
 
+#include "server/script.h"
+
+#include <algorithm>
+#include <utility>
+
 namespace server {
 
 namespace {
@@ -33,6 +38,11 @@ constexpr qsizetype messagePiece = 64 << 10;
 QByteArray wire(QStringView text)
 {
     return text.toUtf8().replace('\n', "\r\n");
+}
+
+bool isContinuation(char byte)
+{
+    return (uchar(byte) & 0xC0) == 0x80;
 }
 
 /// The page before the rows and after them, as sent.
@@ -77,29 +87,64 @@ RichText layOut(const ReportRow& row)
 
 } // namespace
 
-ReportComposer::ReportComposer(const QString& message) : m_html(pageAround().first)
+ReportComposer::ReportComposer(QByteArrayView message) : m_html(pageAround().first)
 {
-    if (const QString typed = message.trimmed(); !typed.isEmpty())
-        addMessage(typed);
+    addMessage(message);
 }
 
-/// In pieces, since a message may be as long as a body: each is escaped alone, and none ends between a CR
-/// and its LF or between the two halves of a character.
-void ReportComposer::addMessage(const QString& typed)
+/// In pieces, as a message may be as long as a body: each is decoded and escaped alone, cut where no
+/// character is, and the blanks at the end of one are held back until text follows them, so that the
+/// message is trimmed and a CR and its LF meet as they would in one piece.
+void ReportComposer::addMessage(QByteArrayView message)
 {
+    constexpr int longestCharacter = 4;
     const QString row = QString(wideRow).arg(messageStyle);
     const qsizetype inside = row.indexOf("%2");
-    m_html += wire(QStringView(row).first(inside));
-    for (qsizetype start = 0, end = 0; start < typed.size(); start = end) {
-        end = std::min(start + messagePiece, typed.size());
-        if (end < typed.size() && (typed[end - 1] == '\r' || typed[end - 1].isHighSurrogate()))
-            ++end;
-        const RichText piece = fromPlain(typed.sliced(start, end - start));
-        m_plain += wire(piece.plain);
-        m_html += wire(piece.html);
+    QString blanks;
+    bool begun = false;
+    for (qsizetype start = 0, end = 0; start < message.size(); start = end) {
+        end = std::min(start + messagePiece, message.size());
+        for (int back = 0;
+             back < longestCharacter - 1 && end < message.size() && isContinuation(message[end]); ++back)
+            --end;
+        QString text = utf8Decoder()(message.sliced(start, end - start));
+        if (!begun) {
+            qsizetype first = 0;
+            while (first < text.size() && text[first].isSpace())
+                ++first;
+            text.remove(0, first);
+        }
+        qsizetype last = text.size();
+        while (last > 0 && text[last - 1].isSpace())
+            --last;
+        if (last == 0) {
+            blanks += text;
+            continue;
+        }
+        if (!begun) {
+            begun = true;
+            m_html += wire(QStringView(row).first(inside));
+        }
+        if (blanks.endsWith('\r') && text.startsWith('\n')) {
+            blanks += '\n';
+            text.remove(0, 1);
+            --last;
+        }
+        addMessagePiece(std::exchange(blanks, {}));
+        addMessagePiece(text.first(last));
+        blanks = text.sliced(last);
     }
+    if (!begun)
+        return;
     m_plain += "\r\n\r\n";
     m_html += wire(QStringView(row).sliced(inside + 2)) + "\r\n";
+}
+
+void ReportComposer::addMessagePiece(const QString& piece)
+{
+    const RichText typed = fromPlain(piece);
+    m_plain += wire(typed.plain);
+    m_html += wire(typed.html);
 }
 
 void ReportComposer::add(const ReportRow& row)

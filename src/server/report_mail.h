@@ -3,6 +3,7 @@
 #include "server/markup.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <utility>
 
@@ -22,7 +23,8 @@ struct ReportRow {
 /// so that a long report is held once, not as a list of rows and again as the texts and their copies.
 class ReportComposer {
 public:
-    explicit ReportComposer(const QString& message);
+    /// The message as sent, in UTF-8.
+    explicit ReportComposer(QByteArrayView message);
 
     void add(const ReportRow& row);
     /// The plain text and the HTML, in UTF-8 with lines that end in CRLF.
@@ -30,7 +32,8 @@ public:
 
 private:
     void append(const RichText& text);
-    void addMessage(const QString& typed);
+    void addMessage(QByteArrayView message);
+    void addMessagePiece(const QString& piece);
 
     QByteArray m_plain;
     QByteArray m_html;

@@ -104,7 +104,7 @@ Answer ReportMailer::answer(const Request& request) const
     const auto recipient = mailbox(form.text("adres_odbiorcy"));
     if (!recipient)
         throw Refusal(BadRequest, "the recipient is not one valid address");
-    ReportComposer report(form.text("wiadomosc"));
+    ReportComposer report(form.view("wiadomosc"));
     addRows(report, form.requiredView("tab_mail_json"));
     auto [plain, html] = std::move(report).finish();
     m_relay.send({*recipient, form.text("tytul"), std::move(plain), std::move(html)});
