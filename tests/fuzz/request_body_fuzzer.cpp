@@ -173,8 +173,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size)
     const QByteArray boundary = lineEnd < 0 ? QByteArray() : rest.first(lineEnd);
     QByteArray body = lineEnd < 0 ? rest : rest.sliced(lineEnd + 1);
     // Up to the largest input, in sizes that halve, so that most runs stay quick.
+    constexpr int halvings = 32;
     if (choice.repeated() && !body.isEmpty())
-        body = body.repeated(std::max((largestInput >> (split & 7)) / body.size(), qsizetype(1)));
+        body = body.repeated(std::max((largestInput >> (split % halvings)) / body.size(), qsizetype(1)));
 
     checkDecoding(body, choice, split);
     checkForm(body, boundary, choice);
