@@ -236,9 +236,10 @@ std::optional<QByteArray> parameter(QByteArrayView value, QByteArrayView wanted)
     qsizetype at = value.indexOf(';');
     while (at >= 0 && at < value.size()) {
         ++at;
-        const qsizetype sign = value.indexOf('=', at);
+        // Each search ends at the next semicolon, so that a head of many takes time linear in its length.
         const qsizetype nextSemicolon = value.indexOf(';', at);
-        if (sign < 0 || (nextSemicolon >= 0 && nextSemicolon < sign)) {
+        const qsizetype sign = value.first(nextSemicolon < 0 ? value.size() : nextSemicolon).indexOf('=', at);
+        if (sign < 0) {
             at = nextSemicolon;
             continue;
         }

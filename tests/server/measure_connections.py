@@ -358,7 +358,14 @@ async def boundaries(server):
         name = f"{length} characters on {size // MIB} MiB{' gzip-coded' if coded else ''}"
         figures += [(f"{name}: answer", repr(answer), None, answer.status == 400),
                     (f"{name}: CPU, s", round(cpu, 2), 1, cpu < 1)]
-    return figures
+    # Its parameters are read on the connections' thread, as the head comes.
+    before = server.cpu()
+    for _ in range(100):
+        await exchange(server, server.head("POST", "dysk.php?a=wczytaj&typ_danych=1",
+                                           "Content-Type: multipart/form-data" + ";" * 60000 + "; boundary=b\r\n"
+                                           "Content-Length: 5\r\n") + b"--b--")
+    cpu = server.cpu() - before
+    return figures + [("100 heads of 60,000 parameters: CPU, s", round(cpu, 2), 1, cpu < 1)]
 
 
 class Mailbox:
