@@ -159,8 +159,8 @@ void checkFields(const QByteArray& body)
 
 } // namespace
 
-/// An input is a choice, a byte that tells where gzip's members split, a boundary to the first line
-/// break, and the body.
+/// An input is a choice, a byte that tells where gzip's members split and how far the body is repeated, a
+/// boundary to the first line break, and the body.
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size)
 {
     if (size < 2)
