@@ -20,11 +20,11 @@ namespace http = boost::beast::http;
 constexpr int defaultHttpPort = 80;
 constexpr qsizetype maxShownHost = 100;
 
-/// The path that a target names, its escapes undone as every client means them.
+/// The path that a target names, its escapes undone by the rule of the fields, where a plus sign is itself.
 std::string pathOf(std::string_view target)
 {
     const std::string_view path = target.substr(0, target.find('?'));
-    return QByteArray::fromPercentEncoding(QByteArray(path.data(), qsizetype(path.size()))).toStdString();
+    return percentDecoded(QByteArrayView(path.data(), qsizetype(path.size())), false).toStdString();
 }
 
 /// What follows the question mark, as sent.
@@ -172,6 +172,14 @@ std::optional<Answer> HttpServer::screen(const Head& head) const
         return refusal(head.target(), NotFound, "there is no such address");
     if (!reads && head.method() != http::verb::post)
         return refusal(head.target(), MethodNotAllowed, "only GET and POST are taken");
+    // A form whose boundary could not be found in time linear in the body is refused before it is read.
+    if (const std::string_view type = head[http::field::content_type]; !reads && isMultipart(type)) {
+        try {
+            boundaryOf(type);
+        } catch (const Refusal& refused) {
+            return refusal(head.target(), refused.status, refused.what());
+        }
+    }
     return {};
 }
 

@@ -11,8 +11,9 @@ namespace server {
 struct MailMessage {
     QString recipient; ///< As mailbox() gave it.
     QString subject;   ///< Any text.
-    QString plain;
-    QString html;
+    /// The two texts as they are sent: UTF-8, each line ending in CRLF.
+    QByteArray plain;
+    QByteArray html;
 };
 
 /// The bare ASCII address, or nothing unless the text is exactly one address. Blanks around it, which

@@ -1,5 +1,10 @@
 #include "server/report_mail.h"
 
+#include "server/script.h"
+
+#include <algorithm>
+#include <utility>
+
 namespace server {
 
 namespace {
@@ -25,6 +30,31 @@ constexpr auto messageStyle = "padding-bottom:20px;font-size:15px";
 constexpr auto sectionStyle = "padding-top:28px;font-size:20px;font-weight:bold;color:#0B3C52";
 constexpr auto blockStyle = "padding:18px 0 4px;font-size:15px;font-weight:bold;color:#0183B4";
 constexpr auto footnoteStyle = "padding-top:28px;font-size:11px;font-style:italic;color:#5B6B75";
+
+/// What a message is escaped in at a time.
+constexpr qsizetype messagePiece = 64 << 10;
+
+/// The text as it is sent: UTF-8, each line ending in CRLF.
+QByteArray wire(QStringView text)
+{
+    return text.toUtf8().replace('\n', "\r\n");
+}
+
+bool isContinuation(char byte)
+{
+    return (uchar(byte) & 0xC0) == 0x80;
+}
+
+/// The page before the rows and after them, as sent.
+const std::pair<QByteArray, QByteArray>& pageAround()
+{
+    static const std::pair<QByteArray, QByteArray> around = [] {
+        const QByteArray whole = wire(QString(page));
+        const qsizetype rows = whole.indexOf("%1");
+        return std::pair(whole.first(rows), whole.sliced(rows + 2));
+    }();
+    return around;
+}
 
 RichText wide(const char* style, const QString& plain, const QString& html)
 {
@@ -57,18 +87,81 @@ RichText layOut(const ReportRow& row)
 
 } // namespace
 
-RichText composeReport(const QString& message, const std::vector<ReportRow>& rows)
+ReportComposer::ReportComposer(QByteArrayView message) : m_html(pageAround().first)
 {
-    RichText body;
-    const auto append = [&](const RichText& text) {
-        body.plain += text.plain + '\n';
-        body.html += text.html + '\n';
-    };
-    if (const RichText typed = fromPlain(message.trimmed()); !typed.plain.isEmpty())
-        append(wide(messageStyle, typed.plain + '\n', typed.html));
-    for (const ReportRow& row : rows)
-        append(layOut(row));
-    return {body.plain, QString(page).arg(body.html)};
+    addMessage(message);
+}
+
+/// In pieces, as a message may be as long as a body: each is decoded and escaped alone, cut where no
+/// character is, and the blanks at the end of one are held back until text follows them, so that the
+/// message is trimmed and a CR and its LF meet as they would in one piece.
+void ReportComposer::addMessage(QByteArrayView message)
+{
+    constexpr int longestCharacter = 4;
+    const QString row = QString(wideRow).arg(messageStyle);
+    const qsizetype inside = row.indexOf("%2");
+    QString blanks;
+    bool begun = false;
+    for (qsizetype start = 0, end = 0; start < message.size(); start = end) {
+        end = std::min(start + messagePiece, message.size());
+        for (int back = 0;
+             back < longestCharacter - 1 && end < message.size() && isContinuation(message[end]); ++back)
+            --end;
+        QString text = utf8Decoder()(message.sliced(start, end - start));
+        if (!begun) {
+            qsizetype first = 0;
+            while (first < text.size() && text[first].isSpace())
+                ++first;
+            text.remove(0, first);
+        }
+        qsizetype last = text.size();
+        while (last > 0 && text[last - 1].isSpace())
+            --last;
+        if (last == 0) {
+            blanks += text;
+            continue;
+        }
+        if (!begun) {
+            begun = true;
+            m_html += wire(QStringView(row).first(inside));
+        }
+        if (blanks.endsWith('\r') && text.startsWith('\n')) {
+            blanks += '\n';
+            text.remove(0, 1);
+            --last;
+        }
+        addMessagePiece(std::exchange(blanks, {}));
+        addMessagePiece(text.first(last));
+        blanks = text.sliced(last);
+    }
+    if (!begun)
+        return;
+    m_plain += "\r\n\r\n";
+    m_html += wire(QStringView(row).sliced(inside + 2)) + "\r\n";
+}
+
+void ReportComposer::addMessagePiece(const QString& piece)
+{
+    const RichText typed = fromPlain(piece);
+    m_plain += wire(typed.plain);
+    m_html += wire(typed.html);
+}
+
+void ReportComposer::add(const ReportRow& row)
+{
+    append(layOut(row));
+}
+
+void ReportComposer::append(const RichText& text)
+{
+    m_plain += wire(text.plain) + "\r\n";
+    m_html += wire(text.html) + "\r\n";
+}
+
+std::pair<QByteArray, QByteArray> ReportComposer::finish() &&
+{
+    m_html += pageAround().second;
+    return {std::move(m_plain), std::move(m_html)};
 }
 
 } // namespace server

@@ -4,9 +4,6 @@ namespace server {
 
 namespace {
 
-/// Our forms have five. Without a limit, a body of nothing but tiny fields would take gigabytes.
-constexpr int mostFields = 100;
-
 int hexValue(char digit)
 {
     if (digit >= '0' && digit <= '9')
@@ -18,10 +15,17 @@ int hexValue(char digit)
     return -1;
 }
 
+bool needsDecoding(QByteArrayView text)
+{
+    return text.contains('%') || text.contains('+');
+}
+
+} // namespace
+
 /// Qt's own decoding makes a byte of whatever two characters follow a per cent sign, so that "%g0" was "p",
 /// and two ids met that differ as sent. Here an escape that is none is kept as its three characters, as
 /// the URL standard's own decoding keeps it, rather than refused: a client that sends "50%" means it.
-QByteArray decoded(const QByteArray& text)
+QByteArray percentDecoded(QByteArrayView text, bool plusIsBlank)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -33,13 +37,11 @@ QByteArray decoded(const QByteArray& text)
             bytes += char(high * 16 + low);
             at += 2;
         } else {
-            bytes += each == '+' ? ' ' : each;
+            bytes += each == '+' && plusIsBlank ? ' ' : each;
         }
     }
     return bytes;
 }
-
-} // namespace
 
 QStringDecoder utf8Decoder()
 {
@@ -48,21 +50,85 @@ QStringDecoder utf8Decoder()
                           QStringDecoder::Flags(Flag::Stateless) | Flag::ConvertInitialBom);
 }
 
-Fields::Fields(const QByteArray& urlEncoded)
+Fields::Fields(const QByteArray& urlEncoded) : m_source(urlEncoded)
 {
-    if (urlEncoded.count('&') >= mostFields)
+    const QByteArrayView all(m_source);
+    if (all.count('&') >= mostFields)
         throw Refusal(BadRequest, "too many fields");
-    for (const QByteArray& pair : urlEncoded.split('&')) {
-        if (const qsizetype sign = pair.indexOf('='); sign >= 0)
-            set(decoded(pair.first(sign)), decoded(pair.sliced(sign + 1)));
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = all.indexOf('&', start);
+        if (end < 0)
+            end = all.size();
+        const QByteArrayView pair = all.sliced(start, end - start);
+        if (const qsizetype sign = pair.indexOf('='); sign >= 0) {
+            const QByteArray name = percentDecoded(pair.first(sign), true);
+            const QByteArrayView value = pair.sliced(sign + 1);
+            if (needsDecoding(value))
+                set(name, percentDecoded(value, true));
+            else
+                setPiece(name, value);
+        }
+        start = end + 1;
     }
+}
+
+Fields Fields::piecesOf(const QByteArray& source)
+{
+    Fields fields;
+    fields.m_source = source;
+    return fields;
+}
+
+void Fields::setPiece(const QByteArray& name, QByteArrayView value)
+{
+    refuseMore(name);
+    m_values[name] = {.at = value.data() - m_source.constData(), .size = value.size()};
+}
+
+void Fields::set(const QByteArray& name, const QByteArray& value)
+{
+    refuseMore(name);
+    m_values[name] = {.decoded = value};
+}
+
+void Fields::refuseMore(const QByteArray& name) const
+{
+    if (m_values.size() >= mostFields && !m_values.contains(name))
+        throw Refusal(BadRequest, "too many fields");
+}
+
+QByteArrayView Fields::viewOf(const Value& value) const
+{
+    if (value.at < 0)
+        return value.decoded;
+    return QByteArrayView(m_source).sliced(value.at, value.size);
+}
+
+QByteArrayView Fields::view(const char* name) const
+{
+    const auto found = m_values.constFind(name);
+    return found == m_values.cend() ? QByteArrayView() : viewOf(*found);
+}
+
+QByteArray Fields::bytes(const char* name) const
+{
+    const auto found = m_values.constFind(name);
+    if (found == m_values.cend())
+        return {};
+    return found->at < 0 ? found->decoded : viewOf(*found).toByteArray();
+}
+
+QByteArrayView Fields::requiredView(const char* name) const
+{
+    if (!m_values.contains(name))
+        throw Refusal(BadRequest, std::string("the field ") + name + " is missing");
+    return view(name);
 }
 
 QByteArray Fields::required(const char* name) const
 {
-    if (!m_values.contains(name))
-        throw Refusal(BadRequest, std::string("the field ") + name + " is missing");
-    return m_values[name];
+    requiredView(name);
+    return bytes(name);
 }
 
 Fields Request::form() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QMap>
 #include <QString>
 #include <QStringDecoder>
@@ -20,6 +21,7 @@ enum Status {
     NotFound = 404,
     MethodNotAllowed = 405,
     TooLarge = 413,
+    UnsupportedCoding = 415,
     Misdirected = 421,
     InternalError = 500,
     BadGateway = 502,
@@ -38,24 +40,53 @@ struct Refusal : std::runtime_error {
 /// What is no UTF-8 becomes U+FFFD, which hasError() tells.
 QStringDecoder utf8Decoder();
 
-/// The fields of a query or a form.
+/// Undoes the %XX escapes of a path or a field, and makes a plus sign a blank where the text is a form's.
+/// A per cent sign that two hexadecimal digits do not follow stands for itself, in paths and fields alike,
+/// so that no two readers of one request disagree on what it names: "%g0" is no "p".
+QByteArray percentDecoded(QByteArrayView text, bool plusIsBlank);
+
+/// The fields of a query or a form. A value sent as it is stays a piece of the body that it came in,
+/// which the fields keep, so that a large form is not copied field by field.
 class Fields {
 public:
+    /// Our forms have five. Without a limit, a body of nothing but tiny fields would take gigabytes.
+    static constexpr int mostFields = 100;
+
     Fields() = default;
     /// Reads "name=value&…", where a plus sign is a blank and %XX the byte XX. A per cent sign that two
     /// hexadecimal digits do not follow stands for itself.
     explicit Fields(const QByteArray& urlEncoded);
+    /// None yet, for values that are pieces of the source: the parts of a form that it holds.
+    static Fields piecesOf(const QByteArray& source);
 
-    void set(const QByteArray& name, const QByteArray& value) { m_values[name] = value; }
+    /// The value is a piece of the source.
+    void setPiece(const QByteArray& name, QByteArrayView value);
+    void set(const QByteArray& name, const QByteArray& value);
     /// Empty for a field that was not sent.
-    QString text(const char* name) const { return utf8Decoder()(m_values.value(name)); }
-    /// As sent; empty for a field that was not sent.
-    QByteArray bytes(const char* name) const { return m_values.value(name); }
+    QString text(const char* name) const { return utf8Decoder()(view(name)); }
+    /// As sent, and valid as long as these fields are; empty for a field that was not sent.
+    QByteArrayView view(const char* name) const;
+    /// As sent, a copy of its own; empty for a field that was not sent.
+    QByteArray bytes(const char* name) const;
     /// Refuses the request when the field was not sent.
     QByteArray required(const char* name) const;
+    /// Refuses the request when the field was not sent; otherwise as view().
+    QByteArrayView requiredView(const char* name) const;
+    qsizetype size() const { return m_values.size(); }
 
 private:
-    QMap<QByteArray, QByteArray> m_values;
+    /// Either a value of its own, decoded, or a piece of the source.
+    struct Value {
+        QByteArray decoded;
+        qsizetype at = -1;
+        qsizetype size = 0;
+    };
+
+    QByteArrayView viewOf(const Value& value) const;
+    void refuseMore(const QByteArray& name) const;
+
+    QByteArray m_source;
+    QMap<QByteArray, Value> m_values;
 };
 
 struct Request {

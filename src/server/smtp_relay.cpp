@@ -4,7 +4,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace server {
@@ -34,11 +36,36 @@ List listOf(const QByteArrayList& lines)
     return {list, curl_slist_free_all};
 }
 
-void addPart(const Mime& mime, const QString& text, const char* type)
+/// Hands curl a part's bytes from where they are, where curl_mime_data would take a copy of them.
+struct PartReader {
+    QByteArrayView bytes;
+    size_t at = 0;
+
+    static size_t read(char* buffer, size_t size, size_t count, void* self)
+    {
+        auto& reader = *static_cast<PartReader*>(self);
+        const size_t taken = std::min(size * count, size_t(reader.bytes.size()) - reader.at);
+        std::memcpy(buffer, reader.bytes.data() + reader.at, taken);
+        reader.at += taken;
+        return taken;
+    }
+
+    /// curl goes back to the start when it sends the part again.
+    static int seek(void* self, curl_off_t offset, int origin)
+    {
+        auto& reader = *static_cast<PartReader*>(self);
+        if (origin != SEEK_SET || offset < 0 || offset > reader.bytes.size())
+            return CURL_SEEKFUNC_CANTSEEK;
+        reader.at = size_t(offset);
+        return CURL_SEEKFUNC_OK;
+    }
+};
+
+void addPart(const Mime& mime, PartReader& reader, const char* type)
 {
-    const QByteArray bytes = text.toUtf8().replace('\n', "\r\n");
     curl_mimepart* part = curl_mime_addpart(mime.get());
-    curl_mime_data(part, bytes.constData(), bytes.size());
+    curl_mime_data_cb(part, curl_off_t(reader.bytes.size()), PartReader::read, PartReader::seek, nullptr,
+                      &reader);
     curl_mime_type(part, type);
     curl_mime_encoder(part, "base64");
 }
@@ -82,11 +109,14 @@ void SmtpRelay::send(const MailMessage& message) const
     const List headers =
         listOf(headersOf(message, m_options.sender) << "Content-Type: multipart/alternative");
 
+    PartReader plain{message.plain};
+    PartReader html{message.html};
+
     const Session session(curl_easy_init(), curl_easy_cleanup);
     setUpConnection(session, m_options);
     const Mime body(curl_mime_init(session.get()), curl_mime_free);
-    addPart(body, message.plain, "text/plain; charset=utf-8");
-    addPart(body, message.html, "text/html; charset=utf-8");
+    addPart(body, plain, "text/plain; charset=utf-8");
+    addPart(body, html, "text/html; charset=utf-8");
     set(session, CURLOPT_ERRORBUFFER, detail.data());
     set(session, CURLOPT_MAIL_FROM, ('<' + m_options.sender + '>').toLatin1().constData());
     set(session, CURLOPT_MAIL_RCPT, recipients.get());

@@ -444,10 +444,30 @@ TEST(Server, AnswersFramingsThatItDoesNotTakeAtOnce)
         {postHead(save, "Transfer-Encoding: chunked") + QByteArray(1 << 20, '0'), "400"},
         {postHead(save, "X-Long: " + QByteArray(1 << 20, 'x')), "400"},
         {postHead(save, "Transfer-Encoding: chunked") + chunkedBody, "200"},
+        // A form's boundary that breaks its rules, before the body comes.
+        {postHead(save, "Content-Type: multipart/form-data; boundary=" + QByteArray(71, 'b') +
+                            "\r\nContent-Length: 100000"),
+         "400"},
+        {postHead(save, "Content-Type: multipart/form-data\r\nContent-Length: 100000"), "400"},
     };
     for (const auto& [request, status] : cases)
         EXPECT_TRUE(exchange(save, request).startsWith("HTTP/1.1 " + QByteArray(status)))
             << request.first(std::min(request.size(), qsizetype(120))).data();
+}
+
+TEST(Server, UndoesEscapesInAPathByTheRuleOfTheFields)
+{
+    const RealServer server;
+    const QUrl base = server.address("");
+    const auto answerTo = [&](const QByteArray& target) {
+        return exchange(base, "GET " + base.path().toLatin1() + target + " HTTP/1.1\r\nHost: " +
+                                  base.authority().toLatin1() + "\r\nConnection: close\r\n\r\n");
+    };
+    const QByteArray pdf = "?method=inline&name=a.pdf&plik=none.pdf";
+    for (const char* escaped : {"%70df.php", "pd%66%2ephp"})
+        EXPECT_THAT(answerTo(escaped + pdf).toStdString(), HasSubstr("there is no such PDF")) << escaped;
+    for (const char* none : {"%g0df.php", "%7gdf.php", "pdf.php%", "pdf.php%2"})
+        EXPECT_THAT(answerTo(none + pdf).toStdString(), HasSubstr("there is no such address")) << none;
 }
 
 TEST(Server, OnSigtermAnswersNothingMoreAndEndsCleanly)

@@ -8,6 +8,7 @@ as CI runs it; without, it only reports, so that other builds of the server can 
 
 import argparse
 import asyncio
+import gzip
 import os
 import re
 import resource
@@ -15,6 +16,7 @@ import signal
 import sys
 import tempfile
 import time
+import urllib.parse
 
 from aiosmtpd.smtp import SMTP
 
@@ -338,6 +340,34 @@ async def framings(server):
     return figures
 
 
+async def boundaries(server):
+    """Forms whose boundary nearly matches all along the body: the server's CPU for each, whatever the boundary."""
+    figures = []
+    for length, size, coded in [(60000, MIB, False), (1000, LARGEST, True), (70, LARGEST, False)]:
+        boundary = b"b" * length
+        body = (b"--" + boundary + b"\r\nContent-Disposition: form-data; name=\"file\"\r\n\r\n" +
+                b"b" * (size - length - 100))
+        fields = f"Content-Type: multipart/form-data; boundary={boundary.decode()}\r\n"
+        if coded:
+            body = gzip.compress(body, 1)
+            fields += "Content-Encoding: gzip\r\n"
+        before = server.cpu()
+        answer = await exchange(server, server.head("POST", "dysk.php?a=wczytaj&typ_danych=1",
+                                                    fields + f"Content-Length: {len(body)}\r\n") + body, timeout=600)
+        cpu = server.cpu() - before
+        name = f"{length} characters on {size // MIB} MiB{' gzip-coded' if coded else ''}"
+        figures += [(f"{name}: answer", repr(answer), None, answer.status == 400),
+                    (f"{name}: CPU, s", round(cpu, 2), 1, cpu < 1)]
+    # Its parameters are read on the connections' thread, as the head comes.
+    before = server.cpu()
+    for _ in range(100):
+        await exchange(server, server.head("POST", "dysk.php?a=wczytaj&typ_danych=1",
+                                           "Content-Type: multipart/form-data" + ";" * 60000 + "; boundary=b\r\n"
+                                           "Content-Length: 5\r\n") + b"--b--")
+    cpu = server.cpu() - before
+    return figures + [("100 heads of 60,000 parameters: CPU, s", round(cpu, 2), 1, cpu < 1)]
+
+
 class Mailbox:
     def __init__(self):
         self.count = 0
@@ -386,6 +416,40 @@ async def load(program, folder):
             ("requests per second", round(requests / took), None, True)]
 
 
+def report_form(size, shape):
+    """A report form of about the size: many rows, or one long message."""
+    if shape == "rows":
+        row = urllib.parse.quote('{"typ":4,"w_1":"Heat loss through the wall","w_2":"12.3 kW"}')
+        rows = "%5B" + "%2C".join([row] * (size // (len(row) + 3))) + "%5D"
+        return ("adres_odbiorcy=jan%40example.org&tytul=t&wiadomosc=w&tab_mail_json=" + rows).encode()
+    return ("adres_odbiorcy=jan%40example.org&tytul=t&tab_mail_json=%5B%5D&wiadomosc=" + "x" * size).encode()
+
+
+async def form_work(program, folder):
+    """One 10 MiB report form at a time, plain and gzip-coded: the memory that its work takes, per MiB of form."""
+    mailbox = Mailbox()
+    relay = await asyncio.get_running_loop().create_server(lambda: SMTP(mailbox), HOST, 0)
+    figures = []
+    for shape in ("rows", "message"):
+        for coded in (False, True):
+            async with Server(program, folder, relay.sockets[0].getsockname()[1]) as server:
+                await exchange(server, get(server, ""))
+                idle = server.status("VmHWM") / 1024
+                body = report_form(10 * MIB, shape)
+                fields = "Content-Type: application/x-www-form-urlencoded\r\n"
+                if coded:
+                    body = gzip.compress(body, 1)
+                    fields += "Content-Encoding: gzip\r\n"
+                answer = await exchange(server, server.head("POST", "pdf_gen/index.php",
+                                                            fields + f"Content-Length: {len(body)}\r\n") + body)
+                per_mib = (server.status("VmHWM") / 1024 - idle) / 10
+                name = f"{shape}{', gzip-coded' if coded else ''}"
+                figures += [(f"{name}: mailed", repr(answer), None, answer.body == b"0"),
+                            (f"{name}: peak above idle per MiB of form, MiB", round(per_mib, 1), 6, per_mib < 6)]
+    relay.close()
+    return figures
+
+
 async def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--check", action="store_true")
@@ -398,7 +462,8 @@ async def main():
 
     cases = {"saves": saves, "hogs": hogs, "unread": unread,
              "kept": lambda server: kept(server, arguments.settle), "churn": churn, "stop": stop,
-             "chunk-line": chunk_line, "framings": framings, "load": None}
+             "chunk-line": chunk_line, "framings": framings, "boundaries": boundaries, "form-work": None,
+             "load": None}
     chosen = arguments.only.split(",") if arguments.only else list(cases)
     failed = []
     for name in chosen:
@@ -406,6 +471,8 @@ async def main():
             start = time.monotonic()
             if name == "load":
                 figures = await load(arguments.program, folder)
+            elif name == "form-work":
+                figures = await form_work(arguments.program, folder)
             else:
                 async with Server(arguments.program, folder) as server:
                     figures = await cases[name](server)

@@ -102,6 +102,26 @@ TEST_F(ReportMailer, MarkupBeyondOursIsEscaped)
     EXPECT_TRUE(mail.plain.startsWith("<b>1 < 2</b>"));
 }
 
+// A long message is read in pieces of 64 KiB: a CR and its LF, a character and a run of blanks fall across
+// their ends here.
+TEST_F(ReportMailer, ALongMessageArrivesAsTypedTrimmedWhereverItsPiecesEnd)
+{
+    constexpr qsizetype piece = 64 << 10;
+    QByteArray typed = " \t\r\n";
+    typed += QByteArray(piece - 1 - typed.size(), 'a') + "\r\n<&>";
+    typed += QByteArray(2 * piece - 2 - typed.size(), 'b') + "\xF0\x9F\x8F\xA0";
+    typed += QByteArray(3 * piece - 3 - typed.size(), 'c') + "\t \rx \r";
+    typed += QByteArray(4 * piece - 1 - typed.size(), ' ') + "\n d\xE2\x80\xA8 \r\n\t ";
+    const QString message = QString::fromUtf8(typed);
+    const QString shown = message.trimmed().replace("\r\n", "\n").replace('\r', '\n');
+
+    const ReceivedMail mail = delivered({{"wiadomosc", message}});
+    EXPECT_TRUE(mail.plain.startsWith(shown + "\n\nSurface"));
+    EXPECT_THAT(mail.html.toStdString(),
+                HasSubstr((shown.toHtmlEscaped().replace('\n', "<br>") + "</td>").toStdString()));
+    EXPECT_TRUE(delivered({{"wiadomosc", QString(3 * piece, ' ')}}).plain.startsWith("Surface"));
+}
+
 TEST_F(ReportMailer, TakesExactlyOneValidRecipientAndOnlyRows)
 {
     const auto expectRefused = [&](const char* field, const char* value) {
@@ -112,9 +132,21 @@ TEST_F(ReportMailer, TakesExactlyOneValidRecipientAndOnlyRows)
     for (const char* recipient : {"", "jan", "jan@", "@a.org", "a@a.org,b@a.org", "a b@a.org", "a..b@a.org",
                                   "Jan <a@a.org>", "a@a.org\r\nBcc: b", "a@a.org>\nDATA", "a\n@a.org"})
         expectRefused("adres_odbiorcy", recipient);
-    for (const char* rows : {"", "{}", "[1]", R"([{"typ": 6, "w_1": "a"}])", R"([{"typ": 1, "w_1": {}}])"})
+    for (const char* rows :
+         {"", "{}", "[1]", R"([{"typ": 6, "w_1": "a"}])", R"([{"typ": 1, "w_1": {}}])",
+          R"([{"typ": 1, "w_1": "a"}})", R"([{"typ": 1, "w_1": "a"},])", R"([,{"typ": 1, "w_1": "a"}])",
+          R"([{"typ": 1, "w_1": "a"}] x)", R"([{"typ": 1, "w_1": "a"}, , {"typ": 1, "w_1": "b"}])",
+          R"([{"typ": 1, "w_1": "a"})", R"([{"typ": 1, "w_1": "a]"})", R"([{"typ": 1, "w_1": "a"]])",
+          R"([{"typ": 1, "w_1": "a", "x": [}]])", "[", "[ ]]"})
         expectRefused("tab_mail_json", rows);
     EXPECT_TRUE(smtp.mails().isEmpty());
+
+    // The rows are read one by one, by their own brackets and strings.
+    EXPECT_THAT(delivered({{"tab_mail_json", " [ ] "}}).plain.toStdString(), Not(HasSubstr(":")));
+    const ReceivedMail tricky =
+        delivered({{"tab_mail_json", R"( [{"typ": 4, "w_1": "a\"],[{", "w_2": "}]", "x": [1, {"y": "],"}]} ,)"
+                                     R"({"typ": 1, "w_1": "\\", "w_2": "z"}] )"}});
+    EXPECT_EQ(tricky.plain, "Bonjour,\n.\nà bientôt\n\n  a\"],[{: }]\n\\: z\n");
 
     EXPECT_EQ(delivered({{"adres_odbiorcy", " Jan.o'Neil@België.be "}}).recipients,
               QStringList{"Jan.o'Neil@xn--belgi-rsa.be"});
