@@ -19,7 +19,8 @@ bool AnswerFiles::Room::take(qint64 bytes)
 {
     qint64 taken = used;
     do {
-        if (taken + bytes > size)
+        // One larger than the whole room still goes, alone, so that every answer can be made.
+        if (taken > 0 && taken + bytes > size)
             return false;
     } while (!used.compare_exchange_weak(taken, taken + bytes));
     return true;

@@ -22,7 +22,8 @@ public:
 
     /// The file that `write` writes, which takes no more than `most` bytes. Throws a Refusal with 503 when
     /// the answers being sent leave no room for it, with 507 when the disk is full, and std::runtime_error
-    /// when the file cannot be made or written.
+    /// when the file cannot be made or written. One larger than the whole room is written when no other
+    /// file is held.
     std::shared_ptr<QFile> write(qint64 most, const std::function<void(QIODevice&)>& write) const;
 
 private:

@@ -26,8 +26,6 @@ constexpr auto statusNotFound = "0";
 /// file and sent from it, so that no answer is held whole, however many clients ask for one and do not
 /// read it.
 constexpr qint64 largestInMemory = 64 << 10;
-/// What XML makes of a character at most: `&` becomes `&amp;`; none of more than one byte grows more.
-constexpr qint64 xmlGrowth = 5;
 /// What an answer's XML takes besides its texts.
 constexpr qint64 xmlFrame = 256;
 constexpr auto xmlType = "application/xml; charset=utf-8";
@@ -107,6 +105,30 @@ public:
 private:
     QXmlStreamWriter m_writer;
 };
+
+/// The most that XML makes of a text in UTF-8: what the writer escapes, and a carriage return, take more.
+qint64 xmlSize(QStringView text)
+{
+    qint64 size = 0;
+    for (const QChar each : text) {
+        switch (each.unicode()) {
+        case u'"':
+            size += 6;
+            break;
+        case u'&':
+        case u'\r':
+            size += 5;
+            break;
+        case u'<':
+        case u'>':
+            size += 4;
+            break;
+        default:
+            size += each.unicode() < 0x80 ? 1 : each.unicode() < 0x800 || each.isSurrogate() ? 2 : 3;
+        }
+    }
+    return size;
+}
 
 /// The text of each key as a UTF-8 string; nothing for one that is damaged.
 std::optional<std::map<QString, QString>> textsOf(QIODevice& record)
@@ -350,8 +372,12 @@ QString ProjectStore::keep(const Fields& form, const QString& text) const
 Answer ProjectStore::load(const Fields& form) const
 {
     const auto record = keptRecord(form, form.required("nazwa_pliku"));
+    // Read once more for the answer's size, which the escapes make up to six times the text's.
+    qint64 most = xmlFrame;
+    readText(*record, [&](QStringView piece) { most += xmlSize(piece); });
     const Answer answer{{}, xmlType};
-    return made(answer, xmlFrame + xmlGrowth * record->size(), [&](QIODevice& device) {
+    return made(answer, most, [&](QIODevice& device) {
+        record->seek(0);
         XmlAnswer xml(device);
         xml.element("typ_danych", QString::number(int(Kind::KeptProject)));
         xml.begin("str");
@@ -405,7 +431,7 @@ Answer ProjectStore::xmlAnswer(std::initializer_list<std::pair<const char*, QStr
 {
     const qint64 most =
         std::accumulate(elements.begin(), elements.end(), xmlFrame, [](qint64 size, const auto& element) {
-            return size + 2 * qstrlen(element.first) + 5 + xmlGrowth * element.second.size();
+            return size + 2 * qstrlen(element.first) + 5 + xmlSize(element.second);
         });
     return made({{}, xmlType, {}, status}, most, [&](QIODevice& device) {
         XmlAnswer xml(device);

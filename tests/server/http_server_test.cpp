@@ -383,9 +383,8 @@ TEST(Server, SendsStoredFilesFromTheFileSoThatClientsThatDoNotReadHoldNoCopy)
 TEST(Server, SendsALargeAnswerFromAFileWithinTheAnswersRoomAndNeverRefusesItOnceItIsMade)
 {
     // A budget for one answer of 18 MB in memory, which is more than a socket's buffers take. The data
-    // folder's figure leaves the files of answers being sent room for two of them, as each asks for room
-    // for the most that its record could make before it is written.
-    RealServer server({"--max-storage", "54M"}, {{"VANTOSCOPE_TEST_BUDGET", "25000000"}});
+    // folder's figure leaves the files of answers being sent room for two of them.
+    RealServer server({"--max-storage", "40M"}, {{"VANTOSCOPE_TEST_BUDGET", "25000000"}});
     const QString text(3'000'000, '"');
     const client::Fields fields{{"str", text}, {"id_user", "ann"}, {"nazwa_pliku", "large"}};
     ASSERT_EQ(client::postForm(server.address("dysk.php?a=zapisz&typ_danych=11"), fields).status, 200);

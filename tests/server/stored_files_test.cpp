@@ -541,6 +541,19 @@ TEST(StoredFilesUnderACap, AWriteBeyondItIsRefusedEvenAfterARestartUntilExpiredF
     EXPECT_EQ(save().status, 507);
 }
 
+TEST(StoredFilesUnderACap, AnAnswerLargerThanAllTheRoomOfAnswersBeingSentIsMadeAlone)
+{
+    // Its answer takes 100 KB, and the answers being sent have as much room as the storage.
+    const RealServer server({"--max-storage", "64K"});
+    const QString text(20'000, '&');
+    const client::Fields fields{{"str", text}, {"id_user", "ann"}, {"nazwa_pliku", "house"}};
+    ASSERT_EQ(client::postForm(server.address("dysk.php?a=zapisz&typ_danych=11"), fields).status, 200);
+    const auto loaded = client::postForm(server.address("dysk.php?a=wgraj_zawartosc_pliku&typ_danych=11"),
+                                         {{"id_user", "ann"}, {"nazwa_pliku", "house"}});
+    EXPECT_EQ(loaded.status, 200);
+    EXPECT_EQ(element(loaded, "str"), text);
+}
+
 TEST(StoredFilesUnderACap, ADownloadWhoseTimeIsSetBackGoesAtTheNextSweepAndFreesItsRoom)
 {
     // With the key's block, two texts fit in 12 KiB, and a third does not.
