@@ -14,8 +14,9 @@ namespace server {
 /// Files for answers too large to be made in memory, such as a large kept project's: the answer is written
 /// to a file of its own, which the transport sends from, and the file goes once it has been sent or its
 /// client given up. The files have no names, so that nothing is left of them should the server end.
-/// Together they take no more than their room, apart from the storage's cap, so that clients who ask for
-/// large answers and never read them can fill neither the disk nor the storage that saves need.
+/// Together they take no more than their room, apart from the storage's cap, but for one larger than all of
+/// it, which is made alone: so clients who ask for large answers and never read them can fill neither the
+/// disk nor the storage that saves need.
 class AnswerFiles {
 public:
     AnswerFiles(const QString& folder, qint64 room);
