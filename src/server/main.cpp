@@ -1,3 +1,4 @@
+#include "server/answer_files.h"
 #include "server/folder.h"
 #include "server/http_server.h"
 #include "server/log.h"
@@ -94,7 +95,9 @@ void serve(const Options& options)
         projectsPath, storage, {},
         Storage::Limit{options.maxKept, "the projects kept on the server fill their share of its storage"});
     const SmtpRelay relay(options.relay);
-    const ProjectStore store(downloads, projects, secret);
+    // Answers being sent take as much room again as the storage at most, and none of the storage's own.
+    const AnswerFiles answers(options.dataDir, options.maxStorage);
+    const ProjectStore store(downloads, projects, answers, secret);
     const ReportMailer mailer(relay);
     const PdfReceiver receiver(downloads);
     downloads.removeExpired();

@@ -1,12 +1,14 @@
 #include "server/project_store.h"
 
+#include "server/answer_files.h"
 #include "server/folder.h"
 #include "server/log.h"
+#include "server/record_reader.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QXmlStreamWriter>
 
 #include <map>
@@ -19,6 +21,14 @@ namespace {
 /// The `status` of a delete. The application raises an alert for anything below 2.
 constexpr auto statusDeleted = "2";
 constexpr auto statusNotFound = "0";
+
+/// An answer of up to this size, as nearly every one is, is made in memory. A larger one is written to a
+/// file and sent from it, so that no answer is held whole, however many clients ask for one and do not
+/// read it.
+constexpr qint64 largestInMemory = 64 << 10;
+/// What an answer's XML takes besides its texts.
+constexpr qint64 xmlFrame = 256;
+constexpr auto xmlType = "application/xml; charset=utf-8";
 
 struct FileType {
     int kind;
@@ -56,17 +66,84 @@ Answer attachment(const QByteArray& content, const FileType& type)
     return {content, type.contentType, QByteArray("attachment; filename=\"") + type.shownName + '"'};
 }
 
-Answer xmlAnswer(std::initializer_list<std::pair<const char*, QString>> elements, Status status = Ok)
+/// An answer's XML, a root with elements of text, written to the device as it is made, as QXmlStreamWriter
+/// writes it but for a carriage return, which goes as a reference: a reader would turn it into a line feed.
+class XmlAnswer {
+public:
+    explicit XmlAnswer(QIODevice& device) : m_writer(&device)
+    {
+        m_writer.writeStartDocument();
+        m_writer.writeStartElement("dysk");
+    }
+
+    void element(const char* name, QStringView text)
+    {
+        begin(name);
+        characters(text);
+        end();
+    }
+    /// An element whose text follows in pieces. Even an empty one is written as a start and an end.
+    void begin(const char* name)
+    {
+        m_writer.writeStartElement(name);
+        m_writer.writeCharacters({});
+    }
+    void characters(QStringView text)
+    {
+        for (qsizetype at = 0;;) {
+            const qsizetype stop = text.indexOf(u'\r', at);
+            m_writer.writeCharacters(text.sliced(at, (stop < 0 ? text.size() : stop) - at).toString());
+            if (stop < 0)
+                return;
+            m_writer.writeEntityReference("#13");
+            at = stop + 1;
+        }
+    }
+    void end() { m_writer.writeEndElement(); }
+    void finish() { m_writer.writeEndElement(); }
+
+private:
+    QXmlStreamWriter m_writer;
+};
+
+/// The most that XML makes of a text in UTF-8: what the writer escapes, and a carriage return, take more.
+qint64 xmlSize(QStringView text)
 {
-    QByteArray xml;
-    QXmlStreamWriter writer(&xml);
-    writer.writeStartDocument();
-    writer.writeStartElement("dysk");
-    for (const auto& [name, text] : elements)
-        writer.writeTextElement(name, text);
-    writer.writeEndElement();
-    // The writer leaves a carriage return as it is, which a reader would turn into a line feed.
-    return {xml.replace('\r', "&#13;"), "application/xml; charset=utf-8", {}, status};
+    qint64 size = 0;
+    for (const QChar each : text) {
+        switch (each.unicode()) {
+        case u'"':
+            size += 6;
+            break;
+        case u'&':
+        case u'\r':
+            size += 5;
+            break;
+        case u'<':
+        case u'>':
+            size += 4;
+            break;
+        default:
+            size += each.unicode() < 0x80 ? 1 : each.unicode() < 0x800 || each.isSurrogate() ? 2 : 3;
+        }
+    }
+    return size;
+}
+
+/// The text of each key as a UTF-8 string; nothing for one that is damaged.
+std::optional<std::map<QString, QString>> textsOf(QIODevice& record)
+{
+    std::map<QString, QString> texts;
+    try {
+        RecordReader::read(record, [&](const QString& key) {
+            QString& text = texts[key];
+            text.clear();
+            return [&text](QStringView piece) { text += piece; };
+        });
+    } catch (const RecordReader::Damaged&) {
+        return {};
+    }
+    return texts;
 }
 
 /// UTF-8, or Latin-1 where it is not, as spreadsheets write it, with a byte order mark that it begins with
@@ -161,8 +238,9 @@ QByteArray jsonObject(const std::map<QString, QString>& fields)
 
 } // namespace
 
-ProjectStore::ProjectStore(const Folder& downloads, const Folder& projects, const QByteArray& secret)
-    : m_downloads(downloads), m_projects(projects), m_secret(secret)
+ProjectStore::ProjectStore(const Folder& downloads, const Folder& projects, const AnswerFiles& answers,
+                           const QByteArray& secret)
+    : m_downloads(downloads), m_projects(projects), m_answers(answers), m_secret(secret)
 {
     fileEarlierProjects();
 }
@@ -174,8 +252,18 @@ bool ProjectStore::keptUnderAKey(const QString& folder)
         if (!Folder::isOurs(each.fileName()))
             continue;
         QFile file(each.filePath());
-        if (!file.open(QIODevice::ReadOnly) ||
-            !QJsonDocument::fromJson(file.readAll()).object().contains("id_user"))
+        bool named = false;
+        try {
+            if (!file.open(QIODevice::ReadOnly))
+                return true;
+            RecordReader::read(file, [&](const QString& key) {
+                named |= key == "id_user";
+                return RecordReader::Sink();
+            });
+        } catch (const RecordReader::Damaged&) {
+            return true;
+        }
+        if (!named)
             return true;
     }
     return false;
@@ -192,11 +280,8 @@ Answer ProjectStore::answer(const Request& request) const
         return download(kindOf(request), request.query);
     if (action == "usun_projekt_z_serwera")
         return removeKept(request.form());
-    if (action == "wgraj_zawartosc_pliku") {
-        const Fields form = request.form();
-        return xmlAnswer({{"typ_danych", QString::number(int(Kind::KeptProject))},
-                          {"str", keptText(form, form.required("nazwa_pliku"))}});
-    }
+    if (action == "wgraj_zawartosc_pliku")
+        return load(request.form());
     throw Refusal(BadRequest, "there is no such action");
 }
 
@@ -243,8 +328,13 @@ Answer ProjectStore::open(Kind kind, const QByteArray& file) const
 
 Answer ProjectStore::download(Kind kind, const Fields& query) const
 {
-    if (kind == Kind::KeptProject)
-        return attachment(keptText(query, query.required("plik")).toUtf8(), *findType(int(kind)));
+    if (kind == Kind::KeptProject) {
+        const auto record = keptRecord(query, query.required("plik"));
+        // Escapes in the record only ever stand for as many bytes of UTF-8 as they take, or fewer.
+        return made(attachment({}, *findType(int(kind))), record->size(), [&](QIODevice& device) {
+            readText(*record, [&](QStringView piece) { device.write(piece.toUtf8()); });
+        });
+    }
     const QString name = query.required("plik");
 
     const auto* type =
@@ -279,16 +369,76 @@ QString ProjectStore::keep(const Fields& form, const QString& text) const
     return name;
 }
 
-QString ProjectStore::keptText(const Fields& fields, const QByteArray& name) const
+Answer ProjectStore::load(const Fields& form) const
 {
-    const QString file = keptFile(userOf(fields), name);
-    const auto record = m_projects.read(file);
+    const auto record = keptRecord(form, form.required("nazwa_pliku"));
+    // Read once more for the answer's size, which the escapes make up to six times the text's.
+    qint64 most = xmlFrame;
+    readText(*record, [&](QStringView piece) { most += xmlSize(piece); });
+    const Answer answer{{}, xmlType};
+    return made(answer, most, [&](QIODevice& device) {
+        record->seek(0);
+        XmlAnswer xml(device);
+        xml.element("typ_danych", QString::number(int(Kind::KeptProject)));
+        xml.begin("str");
+        readText(*record, [&](QStringView piece) { xml.characters(piece); });
+        xml.end();
+        xml.finish();
+    });
+}
+
+std::shared_ptr<QFile> ProjectStore::keptRecord(const Fields& fields, const QByteArray& name) const
+{
+    auto record = m_projects.open(keptFile(userOf(fields), name));
     if (!record)
         throw Refusal(NotFound, "the user has no such project");
-    const QJsonValue text = QJsonDocument::fromJson(*record).object().value("str");
-    if (!text.isString())
-        throw std::runtime_error("the kept project " + file.toStdString() + " is damaged");
-    return text.toString();
+    return record;
+}
+
+void ProjectStore::readText(QFile& record, const RecordReader::Sink& sink)
+{
+    bool found = false;
+    try {
+        RecordReader::read(record, [&](const QString& key) {
+            if (key != "str")
+                return RecordReader::Sink();
+            if (std::exchange(found, true))
+                throw RecordReader::Damaged("the record holds two texts");
+            return sink;
+        });
+    } catch (const RecordReader::Damaged&) {
+        found = false;
+    }
+    if (!found)
+        throw std::runtime_error("the kept project " + QFileInfo(record).fileName().toStdString() +
+                                 " is damaged");
+}
+
+Answer ProjectStore::made(Answer answer, qint64 most, const std::function<void(QIODevice&)>& write) const
+{
+    if (most > largestInMemory) {
+        answer.file = m_answers.write(most, write);
+        return answer;
+    }
+    QBuffer buffer(&answer.body);
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    return answer;
+}
+
+Answer ProjectStore::xmlAnswer(std::initializer_list<std::pair<const char*, QString>> elements,
+                               Status status) const
+{
+    const qint64 most =
+        std::accumulate(elements.begin(), elements.end(), xmlFrame, [](qint64 size, const auto& element) {
+            return size + 2 * qstrlen(element.first) + 5 + xmlSize(element.second);
+        });
+    return made({{}, xmlType, {}, status}, most, [&](QIODevice& device) {
+        XmlAnswer xml(device);
+        for (const auto& [name, text] : elements)
+            xml.element(name, text);
+        xml.finish();
+    });
 }
 
 /// A user's names are their own, and may hold anything. Ids and names that are UTF-8 keep the names that
@@ -315,25 +465,26 @@ void ProjectStore::fileEarlierProjects() const
     int unowned = 0;
     int textless = 0;
     for (const QString& name : m_projects.names()) {
-        QJsonObject record = QJsonDocument::fromJson(m_projects.read(name).value_or("")).object();
-        if (!record.contains("id_user"))
+        const auto stored = m_projects.open(name);
+        auto record = stored ? textsOf(*stored) : std::nullopt;
+        if (!record || !record->contains("id_user"))
             continue;
-        const QString user = record.take("id_user").toString();
+        const QString user = record->extract("id_user").mapped();
         if (user.isEmpty()) {
             ++unowned;
             continue;
         }
-        if (!record.value("str").isString()) {
+        if (!record->contains("str")) {
             ++textless;
             continue;
         }
         try {
             // One saved since under the new name is the newer.
-            const QString file = keptFile(user.toUtf8(), record.value("nazwa_pliku").toString().toUtf8());
+            const QString file = keptFile(user.toUtf8(), (*record)["nazwa_pliku"].toUtf8());
             if (m_projects.read(file))
                 m_projects.remove(name);
             else
-                m_projects.move(name, file, QJsonDocument(record).toJson());
+                m_projects.move(name, file, jsonObject(*record));
             ++moved;
         } catch (const std::exception& failure) {
             log(QString("cannot file an earlier kept project anew: %1").arg(failure.what()));

@@ -25,6 +25,7 @@ enum Status {
     Misdirected = 421,
     InternalError = 500,
     BadGateway = 502,
+    Unavailable = 503,
     InsufficientStorage = 507,
 };
 

@@ -380,26 +380,44 @@ TEST(Server, SendsStoredFilesFromTheFileSoThatClientsThatDoNotReadHoldNoCopy)
     EXPECT_EQ(whole.headers["Content-Disposition"], "inline; filename=\"generated.pdf\"");
 }
 
-TEST(Server, HoldsAnAnswerInMemoryOnlyWithinTheBudgetAndTellsTheRestToComeBack)
+TEST(Server, SendsALargeAnswerFromAFileWithinTheAnswersRoomAndNeverRefusesItOnceItIsMade)
 {
-    // Room for one kept project of 14 MB in memory, which is more than a socket's buffers take.
-    RealServer server({}, {{"VANTOSCOPE_TEST_BUDGET", "25000000"}});
-    const QByteArray text(14'000'000, 'x');
+    // A budget for one answer of 18 MB in memory, which is more than a socket's buffers take. The data
+    // folder's figure leaves the files of answers being sent room for two of them.
+    RealServer server({"--max-storage", "40M"}, {{"VANTOSCOPE_TEST_BUDGET", "25000000"}});
+    const QString text(3'000'000, '"');
     const client::Fields fields{{"str", text}, {"id_user", "ann"}, {"nazwa_pliku", "large"}};
     ASSERT_EQ(client::postForm(server.address("dysk.php?a=zapisz&typ_danych=11"), fields).status, 200);
-    const QUrl kept = server.address("dysk.php?a=get_plik&typ_danych=11&plik=large&id_user=ann");
+    const QUrl kept = server.address("dysk.php?a=wgraj_zawartosc_pliku&typ_danych=11");
+    const QByteArray form = "id_user=ann&nazwa_pliku=large";
+    const QByteArray load =
+        postHead(kept, "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                           QByteArray::number(form.size())) +
+        form;
 
-    SlowClient holding(kept), refused(kept);
-    holding.send(getHead(kept));
-    pollfd answered{.fd = holding.socket(), .events = POLLIN};
-    ASSERT_EQ(poll(&answered, 1, 10'000), 1);
-    refused.send(getHead(kept));
-    waitForAll({&refused}, std::chrono::seconds(10));
+    SlowClient first(kept), second(kept), refused(kept), later(kept);
+    for (SlowClient* holding : {&first, &second}) {
+        holding->send(load);
+        pollfd answered{.fd = holding->socket(), .events = POLLIN};
+        ASSERT_EQ(poll(&answered, 1, 20'000), 1);
+    }
+    refused.send(load);
+    waitForAll({&refused}, std::chrono::seconds(20));
     EXPECT_EQ(statusLine(refused.received()), "HTTP/1.1 503 Service Unavailable");
+    EXPECT_TRUE(refused.received().endsWith("\r\n\r\nthe server is busy: try again later\n"));
 
-    waitForAll({&holding}, std::chrono::seconds(10));
-    EXPECT_EQ(statusLine(holding.received()), "HTTP/1.1 200 OK");
-    EXPECT_TRUE(holding.received().endsWith("\r\n\r\n" + text));
+    const QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><dysk><typ_danych>11</typ_danych><str>" +
+        QByteArray("&quot;").repeated(text.size()) + "</str></dysk>";
+    waitForAll({&first, &second}, std::chrono::seconds(20));
+    for (SlowClient* holding : {&first, &second}) {
+        EXPECT_EQ(statusLine(holding->received()), "HTTP/1.1 200 OK");
+        EXPECT_TRUE(holding->received().endsWith("\r\n\r\n" + xml));
+    }
+    // Their files have gone, and their room with them.
+    later.send(load);
+    waitForAll({&later}, std::chrono::seconds(20));
+    EXPECT_TRUE(later.received().endsWith("\r\n\r\n" + xml));
 }
 
 TEST(Server, AtTheConnectionLimitClosesTheHeadThatHasComeLeastFarNeverABodyThatIsArriving)

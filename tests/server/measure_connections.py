@@ -450,6 +450,68 @@ async def form_work(program, folder):
     return figures
 
 
+# Kept projects' answers: what producing one costs, beside clients that never read it.
+
+def kept_load(server, user, name):
+    return server.post("dysk.php?a=wgraj_zawartosc_pliku&typ_danych=11",
+                       f"id_user={user}&nazwa_pliku={name}".encode())
+
+
+async def kept_answers(server):
+    """A kept project whose text is 16 MiB of quotes, 31 MiB as its record and 96 MiB as XML: the peak of 4
+    loads at once, then the memory while 200 clients that asked for it read nothing, and an honest load."""
+    prefix = b"id_user=measure&nazwa_pliku=quotes&str="
+    saved = await exchange(server, server.post("dysk.php?a=zapisz&typ_danych=11",
+                                               prefix + b'"' * (LARGEST - len(prefix))))
+    # The peak from here on, not the save's.
+    with open(f"/proc/{server.process.pid}/clear_refs", "w") as clear:
+        clear.write("5")
+    idle = server.rss()
+    loads = await asyncio.gather(*(exchange(server, kept_load(server, "measure", "quotes"), timeout=120)
+                                   for _ in range(4)))
+    slowest = max(a.elapsed for a in loads)
+    whole = sum(a.status == 200 and len(a.body) > 3 * LARGEST for a in loads)
+    peak = server.status("VmHWM") / 1024
+
+    readers = []
+    for _ in range(200):
+        reader, writer = await asyncio.open_connection(HOST, server.port, limit=1)
+        writer.transport.pause_reading()
+        writer.write(kept_load(server, "measure", "quotes"))
+        readers.append((reader, writer))
+    waiting = idle
+    free = lambda: os.statvfs(server.folder).f_bavail * os.statvfs(server.folder).f_frsize / MIB
+    before, least = free(), free()
+    for _ in range(50):
+        await asyncio.sleep(0.1)
+        waiting, least = max(waiting, server.rss()), min(least, free())
+    statuses = []
+    for reader, writer in readers:
+        writer.transport.resume_reading()
+        line = b""
+        try:
+            while b"\r\n" not in line and (piece := await asyncio.wait_for(reader.read(64), 30)):
+                line += piece
+        except (OSError, asyncio.TimeoutError):
+            pass
+        statuses.append(Answer(line, 0).status)
+        writer.close()
+    await asyncio.sleep(2)
+    honest = await exchange(server, kept_load(server, "measure", "quotes"), timeout=120)
+    answered = lambda status: sum(each == status for each in statuses)
+    return [("saved", repr(saved), None, saved.status == 200),
+            ("4 loads at once whole", f"{whole} of 4", None, whole == 4),
+            ("peak of 4 loads at once, MiB", round(peak), 700, peak < 700),
+            ("slowest of the 4, s", round(slowest, 2), None, True),
+            ("resident while 200 do not read, MiB", round(waiting), 700, waiting < 700),
+            ("disk taken meanwhile, MiB", round(before - least), None, True),
+            ("of the 200: 200, 503, other", f"{answered(200)}, {answered(503)}, "
+             f"{len(statuses) - answered(200) - answered(503)}", None,
+             answered(200) + answered(503) == len(statuses)),
+            ("honest load after them", repr(honest), None, honest.status == 200 and len(honest.body) > 3 * LARGEST),
+            ("honest load took, s", round(honest.elapsed, 2), None, True)]
+
+
 async def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--check", action="store_true")
@@ -463,7 +525,7 @@ async def main():
     cases = {"saves": saves, "hogs": hogs, "unread": unread,
              "kept": lambda server: kept(server, arguments.settle), "churn": churn, "stop": stop,
              "chunk-line": chunk_line, "framings": framings, "boundaries": boundaries, "form-work": None,
-             "load": None}
+             "load": None, "kept-answers": kept_answers}
     chosen = arguments.only.split(",") if arguments.only else list(cases)
     failed = []
     for name in chosen:

@@ -165,6 +165,65 @@ TEST_F(StoredFiles, AKeptProjectIsItsUsersToLoadReplaceAndDelete)
     EXPECT_EQ(download(11, awkward, "ann").body, awkward.toUtf8());
 }
 
+TEST_F(StoredFiles, AKeptProjectsTextComesBackWithEveryCharacterByEveryRoad)
+{
+    // A leading U+FEFF is no byte order mark here. The longest is answered from a file, and crosses the
+    // pieces in which its record is read with characters of every length and escapes.
+    const QString awkward = QString::fromUtf8("\"\\/\r\n\t\x7F é € \U0001F600 \uFEFF&<>");
+    const QString texts[] = {u"\uFEFFAbc"_s, u"\uFEFF"_s, u"\uFEFF\uFEFF"_s, u"\uFEFF"_s + awkward,
+                             u"\uFEFF"_s + awkward.repeated(20'000)};
+    for (const QString& text : texts) {
+        save(11, {{"str", text}, {"id_user", "ann"}, {"nazwa_pliku", "house"}});
+        EXPECT_TRUE(element(load("ann", "house"), "str") == text) << text.size();
+        EXPECT_TRUE(download(11, "house", "ann").body == text.toUtf8()) << text.size();
+    }
+}
+
+TEST_F(StoredFiles, AKeptRecordIsReadWhateverItsLayoutAndOneThatIsDamagedIsAnError)
+{
+    save(11, {{"str", "1"}, {"id_user", "ann"}, {"nazwa_pliku", "house"}});
+    const QStringList files = filesBelow(server.dataDir() + "/projects");
+    ASSERT_EQ(files.size(), 1);
+    // Escaped halves of characters, enough for the text to be handed on in pieces, which after a first
+    // character would end between two halves.
+    const QByteArray halves = QByteArray(R"(\ud83d\ude00)").repeated(20'000);
+    const std::pair<QByteArray, std::optional<QString>> records[] = {
+        {R"({"a":[1,{"str":"}]"}],"str":"a\u00e9\ud83d\ude00\"\\\/\n\r\t","b":-1.5e3,"c":true})",
+         u"a\u00e9\U0001F600\"\\/\n\r\t"_s},
+        {" \n{ \"str\" :\t\"x\" } \n", "x"},
+        {"{\"str\":\"\xEF\xBB\xBFx\"}", u"\uFEFFx"_s},
+        {R"({"str":"a)" + halves + R"("})", "a" + QString::fromUtf8("\U0001F600").repeated(20'000)},
+        {"", {}},
+        {"{\"str\":\"x\"", {}},
+        {"{\"str\":\"x\"} x", {}},
+        {"[\"x\"]", {}},
+        {"{\"name\":\"x\"}", {}},
+        {"{\"str\":1}", {}},
+        {"{\"str\":\"\xC3\"}", {}},
+        {R"({"str":"\q"})", {}},
+        {R"({"str":"\u12g4"})", {}},
+        {R"({"str":"a","str":"b"})", {}},
+        {R"({"str":")" + halves, {}},
+    };
+    for (const auto& [record, text] : records) {
+        QFile file(files[0]);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(record) == record.size());
+        file.close();
+        const client::Reply loaded = load("ann", "house");
+        const client::Reply downloaded = download(11, "house", "ann");
+        if (!text) {
+            EXPECT_EQ(loaded.status, 500) << record.left(40).data();
+            EXPECT_EQ(downloaded.status, 500) << record.left(40).data();
+            continue;
+        }
+        EXPECT_TRUE(element(loaded, "str") == *text) << record.left(40).data();
+        EXPECT_TRUE(downloaded.body == text->toUtf8()) << record.left(40).data();
+    }
+    EXPECT_THAT(server.log().toStdString(),
+                testing::HasSubstr("the kept project " + QFileInfo(files[0]).fileName().toStdString() +
+                                   " is damaged"));
+}
+
 TEST_F(StoredFiles, IdsAndNamesThatDifferInTheirBytesAreEachTheirOwnAndANameComesBackAsItReads)
 {
     // Percent-encoded as sent, and the name that comes back: UTF-8, with the byte order mark that it begins
@@ -355,19 +414,20 @@ TEST(StoredFilesOfAnEarlierVersion, KeptProjectsMoveUnderTheirKeyedNamesEvenAtTh
         ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
         stored.write(QJsonDocument(record).toJson());
     };
-    keep("id-of-ann-4f1c", "house", "1");
-    keep("id-of-bob-9e2d", "house", "2");
+    // Qt wrote a leading U+FEFF as it is, where its reader drops it.
+    keep("id-of-ann-4f1c", "house", u"\uFEFF1"_s);
+    keep("id-of-bob-9e2d", u"\uFEFFhouse"_s, "2");
     keep("", "house", "3");
     keep("id-of-cal-77a0", "house", {});
 
     // Four blocks of projects and the key's fill the cap, and more than the kept projects' share.
     RealServer server({"--data-dir", folder.path(), "--max-storage", "20K"});
-    const auto load = [&](const QString& user) {
+    const auto load = [&](const QString& user, const QString& name = "house") {
         return client::postForm(server.address("dysk.php?a=wgraj_zawartosc_pliku&typ_danych=11"),
-                                {{"id_user", user}, {"nazwa_pliku", "house"}});
+                                {{"id_user", user}, {"nazwa_pliku", name}});
     };
-    EXPECT_EQ(element(load("id-of-ann-4f1c"), "str"), "1");
-    EXPECT_EQ(element(load("id-of-bob-9e2d"), "str"), "2");
+    EXPECT_EQ(element(load("id-of-ann-4f1c"), "str"), u"\uFEFF1"_s);
+    EXPECT_EQ(element(load("id-of-bob-9e2d", u"\uFEFFhouse"_s), "str"), "2");
     EXPECT_EQ(load("").status, 400);
     EXPECT_EQ(load("id-of-cal-77a0").status, 404);
     EXPECT_EQ(filesBelow(folder.filePath("projects")).size(), 4);
@@ -481,6 +541,19 @@ TEST(StoredFilesUnderACap, AWriteBeyondItIsRefusedEvenAfterARestartUntilExpiredF
     EXPECT_EQ(save().status, 507);
 }
 
+TEST(StoredFilesUnderACap, AnAnswerLargerThanAllTheRoomOfAnswersBeingSentIsMadeAlone)
+{
+    // Its answer takes 100 KB, and the answers being sent have as much room as the storage.
+    const RealServer server({"--max-storage", "64K"});
+    const QString text(20'000, '&');
+    const client::Fields fields{{"str", text}, {"id_user", "ann"}, {"nazwa_pliku", "house"}};
+    ASSERT_EQ(client::postForm(server.address("dysk.php?a=zapisz&typ_danych=11"), fields).status, 200);
+    const auto loaded = client::postForm(server.address("dysk.php?a=wgraj_zawartosc_pliku&typ_danych=11"),
+                                         {{"id_user", "ann"}, {"nazwa_pliku", "house"}});
+    EXPECT_EQ(loaded.status, 200);
+    EXPECT_EQ(element(loaded, "str"), text);
+}
+
 TEST(StoredFilesUnderACap, ADownloadWhoseTimeIsSetBackGoesAtTheNextSweepAndFreesItsRoom)
 {
     // With the key's block, two texts fit in 12 KiB, and a third does not.
@@ -512,22 +585,31 @@ TEST(StoredFilesOnAFullDisk, AWriteIsRefusedWithTheReasonAndTheServerGoesOnOnceT
     SmallDisk disk;
     SKIP_WITHOUT(disk);
     RealServer server({"--data-dir", disk.path()});
-    const auto saveTo = [&](int kind) {
+    const auto saveTo = [&](int kind, const QString& name = "house") {
         return client::postForm(server.address(QString("dysk.php?a=zapisz&typ_danych=%1").arg(kind)),
-                                {{"str", QString(8000, '1')}, {"id_user", "ann"}, {"nazwa_pliku", "house"}});
+                                {{"str", QString(8000, '1')}, {"id_user", "ann"}, {"nazwa_pliku", name}});
+    };
+    // Its answer is too large to be made in memory, and is written to a file of its own.
+    const client::Fields large{{"str", QString(20'000, '&')}, {"id_user", "ann"}, {"nazwa_pliku", "large"}};
+    ASSERT_EQ(client::postForm(server.address("dysk.php?a=zapisz&typ_danych=11"), large).status, 200);
+    const auto loadLarge = [&] {
+        return client::postForm(server.address("dysk.php?a=wgraj_zawartosc_pliku&typ_danych=11"),
+                                {{"id_user", "ann"}, {"nazwa_pliku", "large"}});
     };
     disk.fill();
     for (const client::Reply& refused :
          {saveTo(1), saveTo(11),
           client::send("POST", server.address("pdf.php?method=inline&name=generated.pdf"), "%PDF-1.4",
-                       {{"Content-Type", "application/pdf"}})}) {
+                       {{"Content-Type", "application/pdf"}}),
+          loadLarge()}) {
         EXPECT_EQ(refused.status, 507);
         EXPECT_EQ(refused.body, "the server's disk is full\n");
     }
-    EXPECT_EQ(server.log().count("507 "), 3);
+    EXPECT_EQ(server.log().count("507 "), 4);
     disk.empty();
     EXPECT_EQ(saveTo(1).status, 200);
     EXPECT_EQ(saveTo(11).status, 200);
+    EXPECT_EQ(loadLarge().status, 200);
 }
 
 /// While it lives, no file that a program started by this process writes may grow beyond the size. A program
