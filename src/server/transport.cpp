@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/mman.h>
@@ -687,7 +688,10 @@ bool Transport::Loop::admit(const Handle& connection)
     connection->target = std::string(connection->head.target());
     const Responder::Head& head = connection->head;
     const auto length = parser.content_length();
-    connection->lingerUntil = Clock::now() + bodyTime + timeFor(length.value_or(largestBody));
+    // Without a length nor the chunked coding, a request has no body, and nothing more comes to linger for.
+    const bool hasBody = parser.chunked() || length.value_or(0) > 0;
+    connection->lingerUntil =
+        Clock::now() + (hasBody ? bodyTime + timeFor(length.value_or(largestBody)) : Clock::duration());
     if (connection->overflow) {
         refuse(connection, 503, busyReason, retryAfter());
         return false;
@@ -789,6 +793,10 @@ void Transport::Loop::work(const Handle& connection, bool large)
             answer = m_responder.answer(connection->head, body);
         body = {};
         kept.reset();
+        // The work on a large body leaves its many small blocks free in this worker's own heap, which glibc
+        // would keep for the worker's next request: every worker would come to hold its largest.
+        if (large)
+            malloc_trim(0);
         asio::post(m_io, [this, connection, large, start, answer = std::move(answer)] {
             if (large) {
                 --m_largeAtWork;
