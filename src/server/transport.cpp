@@ -57,9 +57,12 @@ constexpr auto lingerTime = seconds(2);
 /// What a stop gives the answers under way.
 constexpr auto stopGrace = seconds(2);
 /// A new connection's first moments, in which its client has had no time to show its pace: whom to close
-/// at the limit is judged by what each has sent over at least this long, and one that is younger is
-/// closed only when every other is as young.
+/// at the limit is judged by what each has sent over at least this long, counting for each a little that
+/// it is taken to have sent at its start, so that a connection is not judged by a moment and one that has
+/// sent nothing for long goes before one that is new. Of those that have sent alike, the oldest goes first.
 constexpr auto firstMoments = seconds(1);
+/// Less than the shortest head.
+constexpr double startingBytes = 16;
 constexpr size_t mebibyte = size_t(1) << 20;
 /// The head must fit in the read buffer whole. Browsers send cookies of every local server to this one.
 constexpr size_t largestHead = size_t(64) << 10;
@@ -526,21 +529,16 @@ void Transport::Loop::accepted(const beast::error_code& error, tcp::socket socke
 Handle Transport::Loop::slowest(Clock::time_point now) const
 {
     Handle chosen;
-    bool chosenYoung = true;
     double chosenPace = 0;
     for (const Handle& connection : m_connections) {
         if (!connection->mayBeClosed())
             continue;
-        const auto held = now - connection->since;
-        const bool young = held < firstMoments;
+        const auto held = std::max<Clock::duration>(now - connection->since, firstMoments);
         const double pace =
-            double(connection->received) /
-            std::chrono::duration<double>(std::max<Clock::duration>(held, firstMoments)).count();
-        if (!chosen || (chosenYoung && !young) ||
-            (young == chosenYoung &&
-             (pace < chosenPace || (pace == chosenPace && connection->since < chosen->since)))) {
+            (double(connection->received) + startingBytes) / std::chrono::duration<double>(held).count();
+        // The list is in the order of arrival, so the first of equals is the oldest.
+        if (!chosen || pace < chosenPace) {
             chosen = connection;
-            chosenYoung = young;
             chosenPace = pace;
         }
     }
@@ -717,8 +715,8 @@ bool Transport::Loop::admit(const Handle& connection)
         parser.body_limit(largestCodedBody);
     // Room is given to the body as it arrives, not as announced; but one that is announced larger than
     // all the room there is now is told at once to come back, rather than once it has sent that much.
-    if (length && *length > m_limits.smallBody && m_used + *length > m_limits.budget &&
-        *length <= largestBody) {
+    if (!parser.get().body().body->isCoded() && length && *length > m_limits.smallBody &&
+        m_used + *length > m_limits.budget && *length <= largestBody) {
         refuse(connection, 503, busyReason, retryAfter());
         return false;
     }
@@ -849,7 +847,6 @@ void Transport::Loop::send(const Handle& connection, const Answer& answer, int r
     // The body's room goes back; an answer held in memory takes its own.
     giveBack(connection);
     connection->request = {};
-    connection->requestKept.reset();
     const bool headOnly = connection->head.method() == http::verb::head;
     size_t length = size_t(answer.body.size());
     if (answer.file) {
@@ -925,6 +922,7 @@ void Transport::Loop::sent(const Handle& connection)
 {
     connection->file.reset();
     connection->body = {};
+    connection->requestKept.reset();
     giveBack(connection);
     beast::error_code ignored;
     connection->socket.shutdown(tcp::socket::shutdown_send, ignored);

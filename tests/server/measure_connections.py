@@ -423,7 +423,7 @@ async def stop_at_work(program, folder):
 async def silent_heads(server):
     """700 heads that announce a body and send none; then an honest save."""
     head = server.head("POST", "pdf.php?method=inline&name=a.pdf",
-                       "Content-Type: application/pdf\r\nContent-Length: 1000000\r\n")
+                       "Content-Type: application/pdf\r\nContent-Length: 1000\r\n")
     writers = []
     for _ in range(700):
         try:
@@ -446,8 +446,8 @@ async def silent_heads(server):
 
 
 async def split_heads(server):
-    """511 heads that advance a byte a second and a flood of connections that send one byte; beside them, 100
-    honest GETs in turn, each head in two segments 50 ms apart."""
+    """511 heads that advance a byte a second and a flood of connections that send one byte; beside them, from
+    another account, 100 honest GETs in turn, each head in two segments 50 ms apart."""
     request = get(server, "")
     stop = asyncio.Event()
 
@@ -481,29 +481,46 @@ async def split_heads(server):
         for writer in opened:
             writer.close()
 
-    async def honest():
-        start = time.monotonic()
-        try:
-            reader, writer = await asyncio.open_connection(HOST, server.port)
-            writer.write(request[:20])
-            await asyncio.sleep(0.05)
-            writer.write(request[20:])
-            answer = await asyncio.wait_for(reader.read(), 10)
-            writer.close()
-            return Answer(answer, time.monotonic() - start)
-        except (OSError, asyncio.TimeoutError):
-            return Answer(b"", time.monotonic() - start, broken=True)
-
     heads = [asyncio.ensure_future(advancing()) for _ in range(511)]
     await asyncio.sleep(1.5)
     flooding = asyncio.gather(*(flood() for _ in range(4)))
-    answers = [await honest() for _ in range(100)]
+    honest = await another_account(HONEST_SPLIT_HEADS, str(server.port), request.decode())
+    answers = [line.split() for line in (await honest.communicate())[0].decode().splitlines()]
     stop.set()
     await asyncio.gather(flooding, *heads)
-    lost = sum(a.status != 200 for a in answers)
+    lost = sum(status != "200" for status, _ in answers)
     return [("flood connections", flooded, None, True),
-            ("honest split heads lost", f"{lost} of {len(answers)}", 1, lost <= 1),
-            ("slowest honest, s", round(max(a.elapsed for a in answers), 2), None, True)]
+            ("honest split heads lost", f"{lost} of {len(answers)}", 1, lost <= 1 and len(answers) == 100),
+            ("slowest honest, s", max(float(elapsed) for _, elapsed in answers), None, True)]
+
+
+# A client of its own, as an honest user's program is: 100 GETs in turn, each head in two segments 50 ms
+# apart; a line for each, its status (or 0) and seconds.
+HONEST_SPLIT_HEADS = """
+import socket, sys, time
+port, request = int(sys.argv[1]), sys.argv[2].encode()
+for _ in range(100):
+    start = time.monotonic()
+    answer = b""
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=10) as client:
+            client.sendall(request[:20])
+            time.sleep(0.05)
+            client.sendall(request[20:])
+            while piece := client.recv(65536):
+                answer += piece
+    except OSError:
+        pass
+    status = answer.split(b" ")[1].decode() if answer.startswith(b"HTTP/1.1 ") else "0"
+    print(status, round(time.monotonic() - start, 3), flush=True)
+"""
+
+
+async def another_account(script, *arguments):
+    """Runs the Python script as a process of its own, and as another account when this one may."""
+    account = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if os.geteuid() == 0 else []
+    return await asyncio.create_subprocess_exec(*account, sys.executable, "-c", script, *arguments,
+                                                stdout=asyncio.subprocess.PIPE)
 
 
 async def announcers(server):
