@@ -246,6 +246,10 @@ struct ArrivingBodyType {
             } catch (const Refusal& refusal) {
                 m_body.fault = {refusal.status, refusal.what()};
                 error = http::error::bad_transfer_encoding;
+            } catch (const std::exception& failure) {
+                log(failure.what());
+                m_body.fault = {InternalError, "the server has failed"};
+                error = http::error::bad_transfer_encoding;
             }
         }
 
@@ -757,6 +761,8 @@ void Transport::Loop::handOver(const Handle& connection)
         size = body->size();
         try {
             std::tie(connection->request, connection->requestKept) = body->take();
+        } catch (const Refusal& refusal) {
+            return refuse(connection, refusal.status, refusal.what());
         } catch (const std::exception& failure) {
             log(failure.what());
             return refuse(connection, InternalError, "the server has failed");

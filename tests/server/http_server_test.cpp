@@ -401,6 +401,12 @@ TEST(Server, GivesABodyRoomAsItArrivesDecodedAndRefusesItWith503OnceThereIsNone)
     EXPECT_EQ(statusLine(holding.received()), "HTTP/1.1 200 OK");
     const QUrl stored = server.address(holding.received().sliced(holding.received().indexOf("\r\n\r\n") + 4));
     EXPECT_EQ(client::get(stored).body, large);
+    // A large one that comes coded is kept decoded.
+    const client::Reply coded =
+        client::send("POST", pdf, qCompress(large).sliced(4),
+                     {{"Content-Type", "application/pdf"}, {"Content-Encoding", "deflate"}});
+    ASSERT_EQ(coded.status, 200);
+    EXPECT_EQ(client::get(server.address(coded.body)).body, large);
     EXPECT_EQ(client::send("POST", pdf, largerBody, {{"Content-Type", "application/pdf"}}).status, 200);
     SlowClient mail(pdf);
     mail.send(chunked(server.address(mailScript), pdfOf(1'100'000)));
