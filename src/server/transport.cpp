@@ -507,13 +507,9 @@ void Transport::Loop::accepted(const beast::error_code& error, tcp::socket socke
         });
         return;
     }
+    // Should what made room have gone to work since the wait began, this one is told to come back all
+    // the same, one past the few: accept() waits for room before it takes another.
     const bool overflow = open() >= m_maxConnections && !makeRoom();
-    if (overflow && m_overflow >= overflowConnections) {
-        // What made room before has gone to work since: this one waited for nothing, and is told so.
-        beast::error_code ignored;
-        socket.close(ignored);
-        return accept();
-    }
     beast::error_code ignored;
     // Reads and the sending of files go on only as far as the socket takes them without waiting.
     socket.non_blocking(true, ignored);
