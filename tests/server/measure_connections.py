@@ -9,6 +9,7 @@ builds of the server can be measured beside it.
 
 import argparse
 import asyncio
+import base64
 import gzip
 import json
 import os
@@ -421,7 +422,7 @@ async def stop_at_work(program, folder):
 
 
 async def silent_heads(server):
-    """700 heads that announce a body and send none; then an honest save."""
+    """700 heads that announce a body and send none; then an honest save from another account."""
     head = server.head("POST", "pdf.php?method=inline&name=a.pdf",
                        "Content-Type: application/pdf\r\nContent-Length: 1000\r\n")
     writers = []
@@ -432,11 +433,13 @@ async def silent_heads(server):
             continue
         writer.write(head)
         writers.append(writer)
+        # One at a time, as clients come, each head read before the next connection.
+        await asyncio.sleep(0.002)
     most = 0
     for _ in range(10):
         await asyncio.sleep(0.1)
         most = max(most, server.connections())
-    honest = await exchange(server, server.post("dysk.php?a=zapisz&typ_danych=1", b"str=1"), timeout=30)
+    honest, = await honestly(server, server.post("dysk.php?a=zapisz&typ_danych=1", b"str=1"))
     most = max(most, server.connections())
     for writer in writers:
         writer.close()
@@ -520,11 +523,50 @@ async def another_account(script, *arguments):
     """Runs the Python script as a process of its own, and as another account when this one may."""
     account = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if os.geteuid() == 0 else []
     return await asyncio.create_subprocess_exec(*account, sys.executable, "-c", script, *arguments,
-                                                stdout=asyncio.subprocess.PIPE)
+                                                stdin=asyncio.subprocess.PIPE, stdout=asyncio.subprocess.PIPE)
+
+
+# The honest user's requests, each on a connection of its own and all at once: a line for each, its answer in
+# base64 and its seconds.
+HONEST_REQUESTS = """
+import base64, socket, sys, threading, time
+port = int(sys.argv[1])
+requests = [base64.b64decode(line) for line in sys.stdin.read().split()]
+results = [""] * len(requests)
+def send(index):
+    start, answer = time.monotonic(), b""
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=60) as client:
+            client.sendall(requests[index])
+            while piece := client.recv(65536):
+                answer += piece
+    except OSError:
+        pass
+    results[index] = f"{base64.b64encode(answer[:4096]).decode() or '-'} {time.monotonic() - start:.3f}"
+threads = [threading.Thread(target=send, args=(index,)) for index in range(len(requests))]
+for thread in threads:
+    thread.start()
+for thread in threads:
+    thread.join()
+print("\\n".join(results))
+"""
+
+
+async def honestly(server, *requests):
+    """The answers to the requests, sent at once from another account."""
+    honest = await another_account(HONEST_REQUESTS, str(server.port))
+    lines = (await honest.communicate(b"\n".join(base64.b64encode(r) for r in requests)))[0].decode().split("\n")
+    answers = []
+    for line in lines[:len(requests)]:
+        answer, elapsed = line.split()
+        raw = b"" if answer == "-" else base64.b64decode(answer)
+        answers.append(Answer(raw, float(elapsed), broken=not raw))
+    return answers
 
 
 async def announcers(server):
-    """24 connections announce 16 MiB and send nothing; an honest 1 MiB save obeys Retry-After."""
+    """24 connections announce 16 MiB and send nothing; an honest 1 MiB save from another account obeys
+    Retry-After."""
     head = server.head("POST", "pdf.php?method=inline&name=a.pdf",
                        f"Content-Type: application/pdf\r\nContent-Length: {LARGEST}\r\n")
     writers = []
@@ -537,7 +579,7 @@ async def announcers(server):
     body = server.post("dysk.php?a=zapisz&typ_danych=1", save_form(MIB))
     refused = 0
     while True:
-        answer = await exchange(server, body)
+        answer, = await honestly(server, body)
         if answer.status != 503 or time.monotonic() - start > 60:
             break
         refused += 1
@@ -552,7 +594,7 @@ async def announcers(server):
 
 async def unread_files(server):
     """512 downloads of a stored file that are never read, each a socket and a file; then an honest save,
-    PDF and download."""
+    PDF and download from another account."""
     address = await store_pdf(server, LARGEST)
     writers = []
     for _ in range(512):
@@ -561,10 +603,9 @@ async def unread_files(server):
         writer.write(get(server, address))
         writers.append(writer)
     await asyncio.sleep(1)
-    honest = await asyncio.gather(
-        exchange(server, server.post("dysk.php?a=zapisz&typ_danych=1", b"str=1")),
-        exchange(server, server.post("pdf.php?method=inline&name=a.pdf", pdf(1000), "application/pdf")),
-        exchange(server, get(server, address)))
+    honest = await honestly(server, server.post("dysk.php?a=zapisz&typ_danych=1", b"str=1"),
+                            server.post("pdf.php?method=inline&name=a.pdf", pdf(1000), "application/pdf"),
+                            get(server, address))
     for writer in writers:
         writer.close()
     fine = all(a.status in (200, 503) for a in honest)
