@@ -189,7 +189,7 @@ Answer HttpServer::answer(const Head& head, const QByteArray& body) const
     try {
         Request request{.isPost = head.method() == http::verb::post};
         if (request.isPost) {
-            request.body = decodedBody(body, head[http::field::content_encoding]);
+            request.body = body;
             const std::string_view type = head[http::field::content_type];
             if (isMultipart(type))
                 request.parts = formParts(std::exchange(request.body, {}), type);
@@ -203,6 +203,12 @@ Answer HttpServer::answer(const Head& head, const QByteArray& body) const
         log(failure.what());
         return refusal(head.target(), InternalError, "the server has failed");
     }
+}
+
+bool HttpServer::waitsOnAnotherServer(const Head& head) const
+{
+    const auto script = m_scripts.find(pathOf(head.target()));
+    return script != m_scripts.end() && script->second->waitsOnAnotherServer();
 }
 
 /// Browsers name the page behind every POST; the application names none. The Host header is checked

@@ -38,6 +38,7 @@ private:
 
     std::optional<Answer> screen(const Head& head) const override;
     Answer answer(const Head& head, const QByteArray& body) const override;
+    bool waitsOnAnotherServer(const Head& head) const override;
     Answer refusal(std::string_view target, int status, const QByteArray& reason) const override;
 
     /// Refuses what a page that points a name of its own at this machine sends, and logs it.

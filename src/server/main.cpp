@@ -102,9 +102,12 @@ void serve(const Options& options)
     const PdfReceiver receiver(downloads);
     downloads.removeExpired();
 
+    // Large bodies arrive on the disk of the data, not in a temporary folder that may be memory.
+    Limits limits = Limits::fromEnvironment();
+    limits.bodyFolder = options.dataDir;
     const HttpServer http(options.host, options.port, QUrl(VANTOSCOPE_SERVER_URL).path(),
                           {{"dysk.php", &store}, {"pdf_gen/index.php", &mailer}, {"pdf.php", &receiver}},
-                          options.hostNames, handedListener(), Limits::fromEnvironment());
+                          options.hostNames, handedListener(), limits);
     // Whoever started the server waits for this line.
     std::printf("Listening at %s\n", http.baseAddress().toEncoded().constData());
     std::fflush(stdout);

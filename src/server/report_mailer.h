@@ -14,6 +14,7 @@ public:
 
     Answer answer(const Request& request) const override;
     QByteArray errorText(int status, const QByteArray&) const override { return QByteArray::number(status); }
+    bool waitsOnAnotherServer() const override { return true; }
 
 private:
     const SmtpRelay& m_relay;

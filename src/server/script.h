@@ -118,6 +118,8 @@ public:
     virtual Answer answer(const Request& request) const = 0;
     /// The body of an error answer.
     virtual QByteArray errorText(int /*status*/, const QByteArray& reason) const { return reason + '\n'; }
+    /// Whether its answers wait on another server, which may be slow to answer.
+    virtual bool waitsOnAnotherServer() const { return false; }
 };
 
 } // namespace server

@@ -1,16 +1,23 @@
 #include "server/transport.h"
 
 #include "server/log.h"
+#include "server/request_body.h"
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -49,15 +56,38 @@ constexpr auto answerTime = seconds(10); ///< and the same again for the answer 
 constexpr auto lingerTime = seconds(2);
 /// What a stop gives the answers under way.
 constexpr auto stopGrace = seconds(2);
+/// A new connection's first moments, in which its client has had no time to show its pace: whom to close
+/// at the limit is judged by what each has sent over at least this long, counting for each a little that
+/// it is taken to have sent at its start, so that a connection is not judged by a moment and one that has
+/// sent nothing for long goes before one that is new. Of those that have sent alike, the oldest goes first.
+constexpr auto firstMoments = seconds(1);
+/// Less than the shortest head.
+constexpr double startingBytes = 16;
 constexpr size_t mebibyte = size_t(1) << 20;
 /// The head must fit in the read buffer whole. Browsers send cookies of every local server to this one.
 constexpr size_t largestHead = size_t(64) << 10;
 /// What one call of sendfile takes on at most, so that one answer does not keep the thread long.
 constexpr size_t sendPiece = mebibyte;
 constexpr auto acceptPause = std::chrono::milliseconds(100);
-/// The scripts make copies of a large body as they decode it, several times its size in all: so few large
-/// bodies are worked on at once, and the rest wait their turn, whole, in their room of the budget.
+/// The scripts make copies of a large body as they work on it, several times its size in all: so few large
+/// bodies are worked on at once, and the rest wait their turn in their files.
 constexpr int largeAtWork = 2;
+/// Requests that wait on another server, as a mail on the relay, are answered by workers of their own, so
+/// that a slow relay holds those and no others.
+constexpr unsigned relayWorkers = 8;
+/// Descriptors that the server keeps for itself whatever its connections do: the listening socket, the
+/// standard streams, the event loop's, the folders' watches and the libraries'.
+constexpr size_t ownFiles = 48;
+/// What a worker may open at once for one request: the files that a save writes and reads, a kept project's
+/// folder, the relay's connection.
+constexpr size_t filesPerWorker = 6;
+/// A connection holds its socket and at most one file besides: the large body that it is sending, or the
+/// stored file that it is answered with.
+constexpr size_t filesPerConnection = 2;
+/// Connections taken past the limit only to be told at once to come back, when no other may be closed.
+constexpr size_t overflowConnections = 16;
+/// A coded body may come as long as its decoding, and a little more when it does not compress.
+constexpr size_t largestCodedBody = largestBody + largestBody / 8;
 constexpr auto lateReason = "the request took too long to arrive";
 constexpr auto busyReason = "the server is busy: try again later";
 
@@ -66,9 +96,115 @@ Clock::duration timeFor(uint64_t bytes)
     return timePerMiB * ((std::min<uint64_t>(bytes, largestBody) + mebibyte - 1) / mebibyte);
 }
 
-/// A body gathered into the byte array that the scripts take, so that it is never copied.
-struct ByteArrayBody {
-    using value_type = QByteArray;
+/// A request's body as it arrives, its content coding undone as it comes: held in memory while it is small,
+/// and once it is not, written to an unlinked file in the body folder. So what a client holds of the server
+/// is what it has sent, decoded, and of its memory no more than the small size, however slowly it sends or
+/// whatever it announces. The work on a large body reads the file mapped.
+class ArrivingBody {
+public:
+    /// Throws Refusal for a coding that is not taken.
+    ArrivingBody(std::string_view coding, size_t small, const QString& folder)
+        : m_decoder(coding), m_small(small), m_folder(folder)
+    {
+    }
+    ~ArrivingBody()
+    {
+        if (m_file >= 0)
+            ::close(m_file);
+    }
+    ArrivingBody(const ArrivingBody&) = delete;
+    ArrivingBody& operator=(const ArrivingBody&) = delete;
+
+    /// Throws Refusal for a body that is damaged, too large decoded, or that finds no room on the disk.
+    void feed(QByteArrayView piece)
+    {
+        m_decoder.feed(piece, [this](QByteArrayView decoded) { keep(decoded); });
+    }
+    void finish() { m_decoder.finish(); }
+    /// Decoded, so far.
+    size_t size() const { return m_decoder.decodedSize(); }
+    bool isCoded() const { return !m_decoder.isIdentity(); }
+
+    /// The whole body, and what keeps the bytes of the view alive: the mapping of its file, which is closed.
+    std::pair<QByteArray, std::shared_ptr<const void>> take()
+    {
+        if (m_file < 0)
+            return {std::exchange(m_held, {}), nullptr};
+        // A NUL after the end, as a byte array's data has, for any reader that looks for one.
+        write("", 1);
+        const size_t length = m_written;
+        void* const mapped = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, m_file, 0);
+        ::close(std::exchange(m_file, -1));
+        if (mapped == MAP_FAILED)
+            throw std::runtime_error("cannot read a body back from its file");
+        std::shared_ptr<const void> mapping(
+            mapped, [length](const void* at) { munmap(const_cast<void*>(at), length); });
+        return {QByteArray::fromRawData(static_cast<const char*>(mapped), qsizetype(length - 1)),
+                std::move(mapping)};
+    }
+
+private:
+    void keep(QByteArrayView decoded)
+    {
+        if (m_file < 0 && size_t(m_held.size() + decoded.size()) <= m_small)
+            return m_held.append(decoded), void();
+        if (m_file < 0) {
+            open();
+            write(m_held.constData(), size_t(m_held.size()));
+            m_held = {};
+        }
+        write(decoded.data(), size_t(decoded.size()));
+    }
+
+    void open()
+    {
+        const QByteArray folder = QFile::encodeName(m_folder);
+        m_file = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (m_file < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+            // A file system without unnamed files: a named one, unlinked at once.
+            QByteArray path = folder + "/body-XXXXXX";
+            m_file = mkostemp(path.data(), O_CLOEXEC);
+            if (m_file >= 0)
+                unlink(path.constData());
+        }
+        if (m_file < 0)
+            throw Refusal(InsufficientStorage, "the server has no room for the body");
+    }
+
+    void write(const char* bytes, size_t count)
+    {
+        while (count > 0) {
+            const ssize_t written = ::write(m_file, bytes, count);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                throw Refusal(InsufficientStorage, "the server has no room for the body");
+            bytes += written;
+            count -= size_t(written);
+            m_written += size_t(written);
+        }
+    }
+
+    BodyDecoder m_decoder;
+    size_t m_small;
+    QString m_folder;
+    QByteArray m_held;
+    int m_file = -1;
+    size_t m_written = 0;
+};
+
+/// What a body's reader found wrong, kept for the refusal that follows.
+struct BodyFault {
+    int status = 0;
+    QByteArray reason;
+};
+
+/// What the parser hands a body to: the arriving body, which the connection makes once the head is read.
+struct ArrivingBodyType {
+    struct value_type {
+        std::unique_ptr<ArrivingBody> body;
+        BodyFault fault;
+    };
 
     class reader {
     public:
@@ -77,29 +213,51 @@ struct ByteArrayBody {
         {
         }
 
-        /// Its room is made once the body is admitted, not when the head is merely read.
         void init(const boost::optional<uint64_t>& /*length*/, beast::error_code& error) { error = {}; }
 
         template <class Buffers>
         size_t put(const Buffers& buffers, beast::error_code& error)
         {
             size_t taken = 0;
-            for (const auto piece : beast::buffers_range_ref(buffers)) {
-                m_body.append(static_cast<const char*>(piece.data()), qsizetype(piece.size()));
-                taken += piece.size();
-            }
-            error = {};
+            guard(error, [&] {
+                for (const auto piece : beast::buffers_range_ref(buffers)) {
+                    m_body.body->feed(
+                        QByteArrayView(static_cast<const char*>(piece.data()), qsizetype(piece.size())));
+                    taken += piece.size();
+                }
+            });
             return taken;
         }
 
-        void finish(beast::error_code& error) { error = {}; }
+        void finish(beast::error_code& error)
+        {
+            guard(error, [&] { m_body.body->finish(); });
+        }
 
     private:
+        template <class Work>
+        void guard(beast::error_code& error, const Work& work)
+        {
+            error = {};
+            if (!m_body.body)
+                return;
+            try {
+                work();
+            } catch (const Refusal& refusal) {
+                m_body.fault = {refusal.status, refusal.what()};
+                error = http::error::bad_transfer_encoding;
+            } catch (const std::exception& failure) {
+                log(failure.what());
+                m_body.fault = {InternalError, "the server has failed"};
+                error = http::error::bad_transfer_encoding;
+            }
+        }
+
         value_type& m_body;
     };
 };
 
-using Parser = http::request_parser<ByteArrayBody>;
+using Parser = http::request_parser<ArrivingBodyType>;
 
 /// The answer's status line and fields, which every answer has.
 std::string headOf(const Answer& answer, size_t length, int retryAfter)
@@ -130,6 +288,18 @@ size_t environmentSize(const char* name, size_t fallback)
     return valid ? size_t(size) : fallback;
 }
 
+/// As many connections as the limit allows, and the descriptors leave room for, with every file that the
+/// workers and the connections may open besides: so that no answer fails for want of a descriptor.
+size_t mostConnections(size_t limit, size_t workers)
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) < 0 || files.rlim_cur == RLIM_INFINITY)
+        return limit;
+    const size_t kept = ownFiles + workers * filesPerWorker + overflowConnections;
+    const size_t open = size_t(files.rlim_cur);
+    return std::clamp<size_t>(open > kept ? (open - kept) / filesPerConnection : 0, 1, limit);
+}
+
 void setLimits(Parser& parser)
 {
     parser.header_limit(largestHead);
@@ -153,18 +323,24 @@ struct Connection {
     Clock::time_point lingerUntil; ///< The end of the body's time, for a request answered before it.
     std::optional<Parser> parser{std::in_place};
     beast::flat_buffer buffer{largestHead};
-    size_t received = 0;         ///< Bytes of the request so far: how far it has come.
-    size_t reserved = 0;         ///< Of the budget.
-    Responder::Head head;        ///< Once it is whole.
-    QByteArray request;          ///< Its body, once it has come whole.
-    std::string target;          ///< Once the head is whole.
-    std::string out;             ///< The answer's head,
-    QByteArray body;             ///< its body when it is held in memory,
-    std::shared_ptr<QFile> file; ///< or the file that it is sent from.
+    size_t received = 0;                     ///< Bytes of the request so far: how far it has come.
+    size_t reserved = 0;                     ///< Of the budget.
+    bool overflow = false;                   ///< Taken past the limit, to be told to come back.
+    Responder::Head head;                    ///< Once it is whole.
+    QByteArray request;                      ///< Its body, once it has come whole,
+    std::shared_ptr<const void> requestKept; ///< and what keeps a large one's bytes.
+    std::string target;                      ///< Once the head is whole.
+    std::string out;                         ///< The answer's head,
+    QByteArray body;                         ///< its body when it is held in memory,
+    std::shared_ptr<QFile> file;             ///< or the file that it is sent from.
     off_t fileAt = 0;
     off_t fileEnd = 0;
     bool closed = false;
     std::list<std::shared_ptr<Connection>>::iterator place;
+
+    ArrivingBody* arriving() const { return parser ? parser->get().body().body.get() : nullptr; }
+    /// Whether it may be closed to make room: it is neither at work nor being answered.
+    bool mayBeClosed() const { return !overflow && (stage == Head || stage == Body || stage == Lingering); }
 };
 
 using Handle = std::shared_ptr<Connection>;
@@ -189,8 +365,12 @@ public:
 private:
     void accept();
     void accepted(const beast::error_code& error, tcp::socket socket);
-    /// Of the heads still coming, the one that has come least far, the oldest of those first.
-    Handle leastProgressed() const;
+    /// Of the connections that may be closed to make room, the one whose client has sent least for the time
+    /// that it has held its connection; none when every connection is at work or being answered.
+    Handle slowest(Clock::time_point now) const;
+    /// Closes the slowest to make room for a new connection. Tells whether there was one.
+    bool makeRoom();
+    size_t open() const { return m_connections.size() - m_overflow; }
     void expireAt(const Handle& connection, Clock::time_point deadline);
     void expired(const Handle& connection);
     void waitToRead(const Handle& connection);
@@ -211,26 +391,35 @@ private:
     void sendFile(const Handle& connection);
     void sent(const Handle& connection);
     void close(const Handle& connection);
+    void giveBack(const Handle& connection);
     bool take(size_t bytes);
     int retryAfter();
     void stop();
+    void noteDrained();
 
     const Responder& m_responder;
     const Limits m_limits;
     asio::io_context m_io;
+    /// Keeps the loop running while only workers have work, so that their answers are sent even in a stop.
+    asio::executor_work_guard<asio::io_context::executor_type> m_running;
     tcp::acceptor m_acceptor;
     asio::steady_timer m_acceptAgain;
     std::list<Handle> m_connections;
+    size_t m_overflow = 0;             ///< Of the connections, those taken only to be told to come back.
     std::deque<Handle> m_waitingLarge; ///< Large requests come whole, for their turn.
     int m_largeAtWork = 0;
     double m_largeTime = 0.5;      ///< Seconds that a large request has taken to answer, of late.
     size_t m_used = 0;             ///< Of the budget.
+    bool m_accepting = false;      ///< A connection is being waited for.
     bool m_waitingForRoom = false; ///< At the limit, with none to make room.
-    bool m_stopping = false;
+    std::atomic<bool> m_stopping = false;
     int m_refusedLately = 0; ///< Told to come back, of those that come back until m_refusalsEnd.
     Clock::time_point m_refusalsEnd;
 
+    const unsigned m_workerCount;
     asio::thread_pool m_workers;
+    asio::thread_pool m_relayWorkers;
+    const size_t m_maxConnections;
     std::atomic<int> m_busyWorkers = 0;
     std::mutex m_drainTurn;
     std::condition_variable m_drained;
@@ -246,8 +435,10 @@ Transport::Transport(int listener, const Responder& responder, const Limits& lim
 Transport::~Transport() = default;
 
 Transport::Loop::Loop(int listener, const Responder& responder, const Limits& limits)
-    : m_responder(responder), m_limits(limits), m_acceptor(m_io), m_acceptAgain(m_io),
-      m_workers(std::max(8u, std::thread::hardware_concurrency()) - 1)
+    : m_responder(responder), m_limits(limits), m_running(m_io.get_executor()), m_acceptor(m_io),
+      m_acceptAgain(m_io), m_workerCount(std::max(8u, std::thread::hardware_concurrency()) - 1),
+      m_workers(m_workerCount), m_relayWorkers(relayWorkers),
+      m_maxConnections(mostConnections(limits.maxConnections, m_workerCount + relayWorkers))
 {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
@@ -268,37 +459,43 @@ Transport::Loop::~Loop()
     asio::post(m_io, [this] {
         while (!m_connections.empty())
             close(m_connections.front());
+        m_running.reset();
         m_io.stop();
     });
     m_thread.join();
     // A script that is still at work, such as a mail that the relay is slow to take, is not waited for: the
-    // files that it writes are replaced whole or not at all, and its client has had no answer.
-    while (m_busyWorkers > 0 && Clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // files that it writes are replaced whole or not at all, a mail that the relay has not taken whole is not
+    // sent, and its client has had no answer.
     if (m_busyWorkers > 0) {
         log(QString("stopped with %1 requests unanswered").arg(m_busyWorkers.load()));
         std::fflush(stderr);
         std::_Exit(EXIT_SUCCESS);
     }
     m_workers.stop();
+    m_relayWorkers.stop();
     m_workers.join();
+    m_relayWorkers.join();
 }
 
 void Transport::Loop::accept()
 {
-    if (m_stopping)
+    if (m_stopping || m_accepting)
         return;
-    if (m_connections.size() >= m_limits.maxConnections && !leastProgressed()) {
+    // Past the limit, a new connection is taken only when one that may be closed makes room for it, or
+    // when it can be told at once to come back; else it waits in the listening queue.
+    if (open() >= m_maxConnections && m_overflow >= overflowConnections && !slowest(Clock::now())) {
         m_waitingForRoom = true;
         return;
     }
     m_waitingForRoom = false;
+    m_accepting = true;
     m_acceptor.async_accept(
         [this](const beast::error_code& error, tcp::socket socket) { accepted(error, std::move(socket)); });
 }
 
 void Transport::Loop::accepted(const beast::error_code& error, tcp::socket socket)
 {
+    m_accepting = false;
     if (m_stopping || error == asio::error::operation_aborted)
         return;
     if (error) {
@@ -310,31 +507,65 @@ void Transport::Loop::accepted(const beast::error_code& error, tcp::socket socke
         });
         return;
     }
-    // At the limit, the connection that has come least far makes room: a silent or dripping head, never
-    // a body that is arriving nor an answer under way.
-    if (m_connections.size() >= m_limits.maxConnections)
-        if (const Handle victim = leastProgressed())
-            close(victim);
+    // Should what made room have gone to work since the wait began, this one is told to come back all
+    // the same, one past the few: accept() waits for room before it takes another.
+    const bool overflow = open() >= m_maxConnections && !makeRoom();
     beast::error_code ignored;
     // Reads and the sending of files go on only as far as the socket takes them without waiting.
     socket.non_blocking(true, ignored);
     const auto connection = std::make_shared<Connection>(std::move(socket), m_io);
     connection->place = m_connections.insert(m_connections.end(), connection);
-    expireAt(connection, connection->since + headTime);
-    waitToRead(connection);
+    connection->overflow = overflow;
+    m_overflow += overflow;
+    // One taken only to be told to come back has no time to lose: it is told once its head has named
+    // the script, in the script's form, or at the end of its first moments.
+    expireAt(connection, connection->since + (overflow ? firstMoments : headTime));
+    // What has come with the connection is read before another is taken, so that no client is judged by
+    // bytes that it has sent and the server has not read.
+    readable(connection);
     accept();
 }
 
-Handle Transport::Loop::leastProgressed() const
+Handle Transport::Loop::slowest(Clock::time_point now) const
 {
-    Handle least;
+    Handle chosen;
+    double chosenPace = 0;
     for (const Handle& connection : m_connections) {
-        if (connection->stage == Connection::Head &&
-            (!least || connection->received < least->received ||
-             (connection->received == least->received && connection->since < least->since)))
-            least = connection;
+        if (!connection->mayBeClosed())
+            continue;
+        const auto held = std::max<Clock::duration>(now - connection->since, firstMoments);
+        const double pace =
+            (double(connection->received) + startingBytes) / std::chrono::duration<double>(held).count();
+        // The list is in the order of arrival, so the first of equals is the oldest.
+        if (!chosen || pace < chosenPace) {
+            chosen = connection;
+            chosenPace = pace;
+        }
     }
-    return least;
+    return chosen;
+}
+
+bool Transport::Loop::makeRoom()
+{
+    // A connection with nothing read may have bytes waiting that came since it was last read: they are
+    // read first, as the client has sent them.
+    for (int look = 0; look < 4; ++look) {
+        const Handle victim = slowest(Clock::now());
+        if (!victim)
+            return false;
+        beast::error_code error;
+        if (victim->stage == Connection::Head && victim->socket.available(error) > 0 && !error) {
+            readable(victim);
+            continue;
+        }
+        close(victim);
+        return true;
+    }
+    if (const Handle victim = slowest(Clock::now())) {
+        close(victim);
+        return true;
+    }
+    return false;
 }
 
 void Transport::Loop::expireAt(const Handle& connection, Clock::time_point deadline)
@@ -350,6 +581,8 @@ void Transport::Loop::expired(const Handle& connection)
 {
     switch (connection->stage) {
     case Connection::Head:
+        if (connection->overflow)
+            return refuse(connection, 503, busyReason, retryAfter());
         if (connection->received == 0)
             return close(connection);
         // The parser takes the first line once it is whole.
@@ -414,7 +647,7 @@ void Transport::Loop::discard(const Handle& connection)
     std::array<char, 16 << 10> piece;
     beast::error_code error;
     for (;;) {
-        connection->socket.read_some(asio::buffer(piece), error);
+        connection->received += connection->socket.read_some(asio::buffer(piece), error);
         if (error == asio::error::would_block || error == asio::error::try_again)
             return waitToRead(connection);
         if (error)
@@ -453,7 +686,14 @@ bool Transport::Loop::admit(const Handle& connection)
     connection->target = std::string(connection->head.target());
     const Responder::Head& head = connection->head;
     const auto length = parser.content_length();
-    connection->lingerUntil = Clock::now() + bodyTime + timeFor(length.value_or(largestBody));
+    // Without a length nor the chunked coding, a request has no body, and nothing more comes to linger for.
+    const bool hasBody = parser.chunked() || length.value_or(0) > 0;
+    connection->lingerUntil =
+        Clock::now() + (hasBody ? bodyTime + timeFor(length.value_or(largestBody)) : Clock::duration());
+    if (connection->overflow) {
+        refuse(connection, 503, busyReason, retryAfter());
+        return false;
+    }
     if (const auto early = m_responder.screen(head)) {
         answerEarly(connection, *early);
         return false;
@@ -464,23 +704,22 @@ bool Transport::Loop::admit(const Handle& connection)
         refuse(connection, 501, "the transfer coding is not taken");
         return false;
     }
-    const auto coding = head[http::field::content_encoding];
-    const bool coded = !coding.empty() && !beast::iequals(coding, "identity");
-    if (coded && !beast::iequals(coding, "gzip") && !beast::iequals(coding, "deflate")) {
-        refuse(connection, 415, "the body's coding is not taken");
+    try {
+        parser.get().body().body = std::make_unique<ArrivingBody>(head[http::field::content_encoding],
+                                                                  m_limits.smallBody, m_limits.bodyFolder);
+    } catch (const Refusal& refusal) {
+        refuse(connection, refusal.status, refusal.what());
         return false;
     }
-    // Compressed, it may come out as large as any body.
-    const size_t need = size_t(length.value_or(0)) + (coded ? largestBody : 0);
-    if (need > m_limits.smallBody) {
-        if (!take(need)) {
-            refuse(connection, 503, busyReason, retryAfter());
-            return false;
-        }
-        connection->reserved = need;
+    if (parser.get().body().body->isCoded())
+        parser.body_limit(largestCodedBody);
+    // Room is given to the body as it arrives, not as announced; but one that is announced larger than
+    // all the room there is now is told at once to come back, rather than once it has sent that much.
+    if (!parser.get().body().body->isCoded() && length && *length > m_limits.smallBody &&
+        m_used + *length > m_limits.budget && *length <= largestBody) {
+        refuse(connection, 503, busyReason, retryAfter());
+        return false;
     }
-    if (length)
-        parser.get().body().reserve(qsizetype(*length));
     expireAt(connection, connection->lingerUntil);
     if (beast::iequals(head[http::field::expect], "100-continue") && !parser.is_done()) {
         // An interim answer into an empty send buffer; it would matter little if it were lost.
@@ -493,10 +732,10 @@ bool Transport::Loop::admit(const Handle& connection)
 
 bool Transport::Loop::hasRoom(const Handle& connection)
 {
-    // A body of announced length had all its room when it was admitted; a chunked one is given it as it
-    // grows.
-    const size_t held = size_t(connection->parser->get().body().capacity());
-    if (!connection->parser->chunked() || held <= m_limits.smallBody || held <= connection->reserved)
+    // What has arrived, decoded, whether it came chunked or with its length: a small body asks nothing,
+    // and a large one is given its room as it grows.
+    const size_t held = connection->arriving()->size();
+    if (held <= m_limits.smallBody || held <= connection->reserved)
         return true;
     const size_t more = held - connection->reserved;
     if (!take(more)) {
@@ -513,9 +752,20 @@ void Transport::Loop::handOver(const Handle& connection)
     connection->timer.cancel();
     // Whole, it leaves the client only the usual time to hang up once answered.
     connection->lingerUntil = {};
-    connection->request = std::move(connection->parser->get().body());
+    size_t size = 0;
+    if (ArrivingBody* body = connection->arriving()) {
+        size = body->size();
+        try {
+            std::tie(connection->request, connection->requestKept) = body->take();
+        } catch (const Refusal& refusal) {
+            return refuse(connection, refusal.status, refusal.what());
+        } catch (const std::exception& failure) {
+            log(failure.what());
+            return refuse(connection, InternalError, "the server has failed");
+        }
+    }
     connection->parser.reset();
-    if (size_t(connection->request.size()) <= m_limits.smallBody)
+    if (size <= m_limits.smallBody)
         return work(connection, false);
     m_waitingLarge.push_back(connection);
     workOnLarge();
@@ -523,7 +773,7 @@ void Transport::Loop::handOver(const Handle& connection)
 
 void Transport::Loop::workOnLarge()
 {
-    while (m_largeAtWork < largeAtWork && !m_waitingLarge.empty()) {
+    while (!m_stopping && m_largeAtWork < largeAtWork && !m_waitingLarge.empty()) {
         ++m_largeAtWork;
         work(m_waitingLarge.front(), true);
         m_waitingLarge.pop_front();
@@ -534,23 +784,35 @@ void Transport::Loop::work(const Handle& connection, bool large)
 {
     ++m_busyWorkers;
     const auto start = Clock::now();
-    asio::post(
-        m_workers, [this, connection, large, start, body = std::exchange(connection->request, {})]() mutable {
-            Answer answer = m_responder.answer(connection->head, body);
-            body = {};
-            asio::post(m_io, [this, connection, large, start, answer = std::move(answer)] {
-                if (large) {
-                    --m_largeAtWork;
-                    constexpr double weight = 0.2;
-                    m_largeTime +=
-                        weight * (std::chrono::duration<double>(Clock::now() - start).count() - m_largeTime);
-                    workOnLarge();
-                }
-                if (!connection->closed)
-                    send(connection, answer);
-            });
-            --m_busyWorkers;
+    auto& workers = m_responder.waitsOnAnotherServer(connection->head) ? m_relayWorkers : m_workers;
+    asio::post(workers, [this, connection, large, start, body = std::exchange(connection->request, {}),
+                         kept = connection->requestKept]() mutable {
+        // In a stop, what has not begun is not carried out.
+        std::optional<Answer> answer;
+        if (!m_stopping)
+            answer = m_responder.answer(connection->head, body);
+        body = {};
+        kept.reset();
+        // The work on a large body leaves its many small blocks free in this worker's own heap, which glibc
+        // would keep for the worker's next request: every worker would come to hold its largest.
+        if (large)
+            malloc_trim(0);
+        asio::post(m_io, [this, connection, large, start, answer = std::move(answer)] {
+            if (large) {
+                --m_largeAtWork;
+                constexpr double weight = 0.2;
+                m_largeTime +=
+                    weight * (std::chrono::duration<double>(Clock::now() - start).count() - m_largeTime);
+                workOnLarge();
+            }
+            if (connection->closed)
+                return;
+            if (!answer)
+                return close(connection);
+            send(connection, *answer);
         });
+        --m_busyWorkers;
+    });
 }
 
 void Transport::Loop::refuse(const Handle& connection, int status, const QByteArray& reason, int retryAfter)
@@ -562,6 +824,9 @@ void Transport::Loop::refuseMalformed(const Handle& connection, const beast::err
 {
     if (connection->target.empty())
         connection->target = std::string(connection->parser->get().target());
+    const BodyFault& fault = connection->parser->get().body().fault;
+    if (fault.status != 0)
+        return refuse(connection, fault.status, fault.reason);
     if (error == http::error::body_limit)
         return refuse(connection, 413, "the body is above 16 MiB");
     refuse(connection, 400, "the request is malformed");
@@ -582,8 +847,8 @@ void Transport::Loop::answerEarly(const Handle& connection, const Answer& answer
 void Transport::Loop::send(const Handle& connection, const Answer& answer, int retryAfter)
 {
     // The body's room goes back; an answer held in memory takes its own.
-    m_used -= connection->reserved;
-    connection->reserved = 0;
+    giveBack(connection);
+    connection->request = {};
     const bool headOnly = connection->head.method() == http::verb::head;
     size_t length = size_t(answer.body.size());
     if (answer.file) {
@@ -596,10 +861,16 @@ void Transport::Loop::send(const Handle& connection, const Answer& answer, int r
         const int corked = 1;
         setsockopt(connection->socket.native_handle(), IPPROTO_TCP, TCP_CORK, &corked, sizeof corked);
     } else if (!headOnly) {
-        // An answer held in memory takes its room as a body does, and without it the client comes back.
-        if (length > m_limits.smallBody && !take(length))
-            return send(connection, m_responder.refusal(connection->target, 503, busyReason),
-                        this->retryAfter());
+        // A large answer held in memory takes its room as a body does. One that only reads is told to come
+        // back when there is none; one that has changed something is answered all the same, as a refusal
+        // would have the client do again what is done.
+        const bool changed = connection->head.method() == http::verb::post;
+        if (length > m_limits.smallBody && !take(length)) {
+            if (!changed)
+                return send(connection, m_responder.refusal(connection->target, 503, busyReason),
+                            this->retryAfter());
+            m_used += length;
+        }
         if (length > m_limits.smallBody)
             connection->reserved = length;
         connection->body = answer.body;
@@ -653,8 +924,8 @@ void Transport::Loop::sent(const Handle& connection)
 {
     connection->file.reset();
     connection->body = {};
-    m_used -= connection->reserved;
-    connection->reserved = 0;
+    connection->requestKept.reset();
+    giveBack(connection);
     beast::error_code ignored;
     connection->socket.shutdown(tcp::socket::shutdown_send, ignored);
     if (m_stopping)
@@ -662,6 +933,9 @@ void Transport::Loop::sent(const Handle& connection)
     connection->stage = Connection::Lingering;
     expireAt(connection, std::max(connection->lingerUntil, Clock::now() + lingerTime));
     waitToRead(connection);
+    // It may be closed now to make room.
+    if (m_waitingForRoom)
+        accept();
 }
 
 void Transport::Loop::close(const Handle& connection)
@@ -669,19 +943,25 @@ void Transport::Loop::close(const Handle& connection)
     if (connection->closed)
         return;
     connection->closed = true;
-    m_used -= connection->reserved;
-    connection->reserved = 0;
+    giveBack(connection);
     beast::error_code ignored;
     connection->socket.close(ignored);
     connection->timer.cancel();
+    connection->parser.reset();
+    connection->file.reset();
+    connection->requestKept.reset();
+    m_overflow -= connection->overflow;
     m_connections.erase(connection->place);
     if (m_waitingForRoom)
         accept();
-    if (m_stopping && m_connections.empty()) {
-        const std::scoped_lock turn(m_drainTurn);
-        m_isDrained = true;
-        m_drained.notify_all();
-    }
+    if (m_stopping && m_connections.empty())
+        noteDrained();
+}
+
+void Transport::Loop::giveBack(const Handle& connection)
+{
+    m_used -= connection->reserved;
+    connection->reserved = 0;
 }
 
 bool Transport::Loop::take(size_t bytes)
@@ -714,18 +994,24 @@ void Transport::Loop::stop()
     beast::error_code ignored;
     m_acceptor.close(ignored);
     m_acceptAgain.cancel();
-    // Nothing is answered that had not come whole.
-    std::vector<Handle> dropped;
+    // Nothing is answered that had not come whole, nor what waits for its turn at a worker: only what is
+    // at work is finished and answered.
+    std::vector<Handle> dropped(m_waitingLarge.begin(), m_waitingLarge.end());
+    m_waitingLarge.clear();
     for (const Handle& connection : m_connections)
         if (connection->stage != Connection::Serving && connection->stage != Connection::Writing)
             dropped.push_back(connection);
     for (const Handle& connection : dropped)
         close(connection);
-    if (m_connections.empty()) {
-        const std::scoped_lock turn(m_drainTurn);
-        m_isDrained = true;
-        m_drained.notify_all();
-    }
+    if (m_connections.empty())
+        noteDrained();
+}
+
+void Transport::Loop::noteDrained()
+{
+    const std::scoped_lock turn(m_drainTurn);
+    m_isDrained = true;
+    m_drained.notify_all();
 }
 
 } // namespace server

@@ -1,13 +1,16 @@
 #include "app/config.h"
 #include "support/peers/http_client.h"
 #include "support/peers/real_server.h"
+#include "support/peers/smtp_peer.h"
 
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -74,9 +77,23 @@ public:
     SlowClient(const SlowClient&) = delete;
     SlowClient& operator=(const SlowClient&) = delete;
 
+    /// All of them, as the server takes them, within a few seconds.
     void send(const QByteArray& bytes)
     {
-        EXPECT_EQ(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), bytes.size());
+        qsizetype sent = 0;
+        for (int waits = 0; sent < bytes.size() && waits < 100;) {
+            const ssize_t count =
+                ::send(m_socket, bytes.data() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+            if (count > 0) {
+                sent += count;
+                continue;
+            }
+            pollfd writable{.fd = m_socket, .events = POLLOUT};
+            waits += poll(&writable, 1, 100) == 0;
+            if (count < 0 && errno != EAGAIN)
+                break;
+        }
+        EXPECT_EQ(sent, bytes.size());
     }
     /// Reads what has come. Tells whether the server has hung up.
     bool isClosed()
@@ -326,36 +343,76 @@ QByteArray statusLine(const QByteArray& answer)
     return answer.first(std::max(answer.indexOf("\r\n"), qsizetype(0)));
 }
 
-TEST(Server, GivesALargeBodyRoomWhenItsHeadArrivesOrRefusesItAtOnceWith503)
+/// The body in the chunked coding, in one chunk.
+QByteArray chunked(const QUrl& address, const QByteArray& body, const QByteArray& header = {})
+{
+    return postHead(address, "Transfer-Encoding: chunked" + header) + QByteArray::number(body.size(), 16) +
+           "\r\n" + body + "\r\n0\r\n\r\n";
+}
+
+TEST(Server, GivesABodyRoomAsItArrivesDecodedAndRefusesItWith503OnceThereIsNone)
 {
     RealServer server({}, smallLimits);
     const QUrl pdf = server.address(pdfScript);
-    const QByteArray large = pdfOf(600'000);
-    const auto announce = [&](const QUrl& address, qsizetype length) {
-        return postHead(address, "Content-Length: " + QByteArray::number(length));
+    const auto announce = [&](qsizetype length, const QByteArray& more = {}) {
+        return postHead(pdf, "Content-Length: " + QByteArray::number(length) + more);
     };
-    SlowClient admitted(pdf), refused(pdf), refusedMail(pdf), small(pdf), chunked(pdf);
-    admitted.send(announce(pdf, large.size()) + large.first(1000));
-    refused.send(announce(pdf, large.size()));
-    refusedMail.send(announce(server.address(mailScript), large.size()));
-    // A chunked body is given room as it grows, and refused once it cannot be.
-    chunked.send(postHead(pdf, "Transfer-Encoding: chunked") + QByteArray::number(large.size(), 16) + "\r\n" +
-                 large);
-    waitForAll({&refused, &refusedMail, &chunked}, std::chrono::seconds(20));
-    for (SlowClient* client : {&refused, &refusedMail, &chunked}) {
-        EXPECT_EQ(statusLine(client->received()), "HTTP/1.1 503 Service Unavailable");
-        EXPECT_THAT(client->received().toStdString(), HasSubstr("\r\nRetry-After: "));
-    }
-    EXPECT_TRUE(refusedMail.received().endsWith("\r\n\r\n503"));
+    // Heads that announce more than all the room and send little hold no more than what they sent.
+    std::vector<std::unique_ptr<SlowClient>> announcing;
+    for (int i = 0; i < 3; ++i)
+        announcing.emplace_back(std::make_unique<SlowClient>(pdf))->send(announce(900'000) + pdfOf(1000));
+    EXPECT_EQ(client::send("POST", pdf, pdfOf(600'000), {{"Content-Type", "application/pdf"}}).status, 200);
 
-    // A small body asks nothing of the budget, and what was admitted is read to its end.
-    small.send(announce(pdf, 50'000) + pdfOf(50'000));
-    waitForAll({&small}, std::chrono::seconds(20));
-    EXPECT_EQ(statusLine(small.received()), "HTTP/1.1 200 OK");
-    admitted.send(large.sliced(1000));
-    waitForAll({&admitted}, std::chrono::seconds(20));
-    EXPECT_EQ(statusLine(admitted.received()), "HTTP/1.1 200 OK");
-    EXPECT_EQ(client::send("POST", pdf, large, {{"Content-Type", "application/pdf"}}).status, 200);
+    // One that has sent nearly all of 900 KB holds that much of the 1 MB.
+    const QByteArray large = pdfOf(900'000);
+    SlowClient holding(pdf);
+    holding.send(announce(large.size()) + large.first(large.size() - 1));
+    const auto deflated = [&](const QByteArray& body) {
+        const QByteArray coded = qCompress(body).sliced(4);
+        return announce(coded.size(), "\r\nContent-Encoding: deflate") + coded;
+    };
+    const QByteArray smallBody = pdfOf(100'000);
+    const QByteArray largerBody = pdfOf(200'000);
+    const std::pair<QByteArray, const char*> cases[] = {
+        // Within the small size, however it is sent, a body is always taken.
+        {announce(smallBody.size()) + smallBody, "200"},
+        {chunked(pdf, smallBody), "200"},
+        {deflated(smallBody), "200"},
+        // Past it, by its size decoded, as it comes: the chunked and the coded, whose head tells nothing.
+        {announce(largerBody.size()) + largerBody, "503"},
+        {chunked(pdf, largerBody), "503"},
+        {deflated(largerBody), "503"},
+    };
+    for (const auto& [request, status] : cases) {
+        SlowClient client(pdf);
+        client.send(request);
+        waitForAll({&client}, std::chrono::seconds(10));
+        EXPECT_TRUE(client.received().startsWith("HTTP/1.1 " + QByteArray(status)))
+            << request.first(120).data() << "\n"
+            << client.received().first(200).data();
+        if (QByteArray(status) == "503") {
+            EXPECT_THAT(client.received().toStdString(), HasSubstr("\r\nRetry-After: "));
+        }
+    }
+
+    // What was taken is read to its end, and the room that it held goes back.
+    holding.send(large.last(1));
+    waitForAll({&holding}, std::chrono::seconds(10));
+    EXPECT_EQ(statusLine(holding.received()), "HTTP/1.1 200 OK");
+    const QUrl stored = server.address(holding.received().sliced(holding.received().indexOf("\r\n\r\n") + 4));
+    EXPECT_EQ(client::get(stored).body, large);
+    // A large one that comes coded is kept decoded.
+    const client::Reply coded =
+        client::send("POST", pdf, qCompress(large).sliced(4),
+                     {{"Content-Type", "application/pdf"}, {"Content-Encoding", "deflate"}});
+    ASSERT_EQ(coded.status, 200);
+    EXPECT_EQ(client::get(server.address(coded.body)).body, large);
+    EXPECT_EQ(client::send("POST", pdf, largerBody, {{"Content-Type", "application/pdf"}}).status, 200);
+    SlowClient mail(pdf);
+    mail.send(chunked(server.address(mailScript), pdfOf(1'100'000)));
+    waitForAll({&mail}, std::chrono::seconds(10));
+    EXPECT_EQ(statusLine(mail.received()), "HTTP/1.1 503 Service Unavailable");
+    EXPECT_TRUE(mail.received().endsWith("\r\n\r\n503"));
 }
 
 TEST(Server, SendsStoredFilesFromTheFileSoThatClientsThatDoNotReadHoldNoCopy)
@@ -420,7 +477,7 @@ TEST(Server, SendsALargeAnswerFromAFileWithinTheAnswersRoomAndNeverRefusesItOnce
     EXPECT_TRUE(later.received().endsWith("\r\n\r\n" + xml));
 }
 
-TEST(Server, AtTheConnectionLimitClosesTheHeadThatHasComeLeastFarNeverABodyThatIsArriving)
+TEST(Server, AtTheConnectionLimitClosesTheConnectionThatHasSentLeastForItsTimeNeverOneAtWork)
 {
     RealServer server({}, smallLimits);
     const QUrl pdf = server.address(pdfScript);
@@ -486,6 +543,91 @@ TEST(Server, UndoesEscapesInAPathByTheRuleOfTheFields)
         EXPECT_THAT(answerTo(escaped + pdf).toStdString(), HasSubstr("there is no such PDF")) << escaped;
     for (const char* none : {"%g0df.php", "%7gdf.php", "pdf.php%", "pdf.php%2"})
         EXPECT_THAT(answerTo(none + pdf).toStdString(), HasSubstr("there is no such address")) << none;
+}
+
+/// Sets the files that the process, and so the server that it starts, may open, until destruction.
+class FileLimit {
+public:
+    explicit FileLimit(rlim_t files)
+    {
+        getrlimit(RLIMIT_NOFILE, &m_before);
+        const rlimit limited{.rlim_cur = files, .rlim_max = m_before.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &limited);
+    }
+    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &m_before); }
+    FileLimit(const FileLimit&) = delete;
+    FileLimit& operator=(const FileLimit&) = delete;
+
+private:
+    rlimit m_before{};
+};
+
+TEST(Server, KeepsTheFilesThatAnswersNeedWhenClientsHoldEveryConnection)
+{
+    std::optional<FileLimit> limit(std::in_place, 300);
+    RealServer server;
+    limit.reset();
+    const QUrl pdf = server.address(pdfScript);
+    const QUrl stored =
+        server.address(client::send("POST", pdf, pdfOf(4 << 20), {{"Content-Type", "application/pdf"}}).body);
+    // Each holds a socket and the file, more than the server may open.
+    std::vector<std::unique_ptr<SlowClient>> unread;
+    for (int i = 0; i < 160; ++i)
+        unread.emplace_back(std::make_unique<SlowClient>(stored))->send(getHead(stored));
+
+    // A request waits for a connection or is told to come back, but never fails for want of a file.
+    for (const auto& [method, address, body] :
+         {std::tuple<QByteArray, QUrl, QByteArray>{"POST", pdf, pdfOf(1000)},
+          {"POST", server.address(saveScript), "str=1"},
+          {"GET", stored, ""}}) {
+        const client::Reply reply =
+            client::send(method, address, body, {{"Content-Type", "application/pdf"}});
+        EXPECT_TRUE(reply.status == 200 || reply.status == 503)
+            << reply.status << ' ' << reply.body.first(100).data();
+    }
+    EXPECT_THAT(server.log().toStdString(), Not(HasSubstr("open files")));
+}
+
+/// A server whose relay takes the mails to "slowN@…" N seconds after it has them.
+struct SlowRelay : testing::Test {
+    SmtpPeer smtp;
+    RealServer server{{"--smtp", smtp.url()}};
+
+    /// Mails that many to the recipient, each on a connection of its own, once the relay has them all.
+    std::vector<std::unique_ptr<SlowClient>> mailsAtTheRelay(const QByteArray& recipient, int count,
+                                                             int atTheRelay)
+    {
+        const QUrl mail = server.address(mailScript);
+        const QByteArray form = "adres_odbiorcy=" + recipient + "&tytul=t&wiadomosc=w&tab_mail_json=%5B%5D";
+        std::vector<std::unique_ptr<SlowClient>> mails;
+        for (int i = 0; i < count; ++i)
+            mails.emplace_back(std::make_unique<SlowClient>(mail))
+                ->send(postHead(mail, "Content-Length: " + QByteArray::number(form.size())) + form);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(smtp.mails().size() >= atTheRelay, 10'000); }();
+        return mails;
+    }
+};
+
+TEST_F(SlowRelay, HoldsOnlyTheWorkersOfMails)
+{
+    const auto mails = mailsAtTheRelay("slow4%40example.org", 16, 4);
+    EXPECT_EQ(client::postForm(server.address(saveScript), {{"str", "1"}}).status, 200);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            mails, [](const auto& client) { return client->isClosed() || !client->received().isEmpty(); }),
+        0);
+}
+
+TEST_F(SlowRelay, OnSigtermTheMailsAtWorkAreAnswered)
+{
+    const auto mails = mailsAtTheRelay("slow1%40example.org", 3, 3);
+    kill(pid_t(server.processId()), SIGTERM);
+    std::vector<SlowClient*> waiting;
+    for (const auto& client : mails)
+        waiting.push_back(client.get());
+    waitForAll(waiting, std::chrono::seconds(10));
+    for (const auto& client : mails)
+        EXPECT_TRUE(client->received().endsWith("\r\n\r\n0")) << client->received().data();
 }
 
 TEST(Server, OnSigtermAnswersNothingMoreAndEndsCleanly)

@@ -2,13 +2,16 @@
 """Usage: measure_connections.py [--check] [--only NAME[,NAME...]] SERVER-PROGRAM
 
 Measures, at full size, how the server holds many slow or hostile clients: each case starts the program
-afresh on a free loopback port and prints its figures. With --check, a figure past its limit fails the run,
-as CI runs it; without, it only reports, so that other builds of the server can be measured beside it.
+afresh on a free loopback port, allowed the 1024 open files that a service has, and prints its figures.
+With --check, a figure past its limit fails the run, as CI runs it; without, it only reports, so that other
+builds of the server can be measured beside it.
 """
 
 import argparse
 import asyncio
+import base64
 import gzip
+import json
 import os
 import re
 import resource
@@ -23,6 +26,8 @@ from aiosmtpd.smtp import SMTP
 MIB = 1 << 20
 LARGEST = 16 * MIB
 HOST = "127.0.0.1"
+# As a service has them.
+SERVER_FILES = 1024
 
 
 class Server:
@@ -32,14 +37,21 @@ class Server:
         self.program, self.folder, self.smtp_port = program, folder, smtp_port
 
     async def __aenter__(self):
+        files = lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (SERVER_FILES, SERVER_FILES))
         self.process = await asyncio.create_subprocess_exec(
             self.program, "--listen", f"{HOST}:0", "--data-dir", self.folder, "--max-storage", "8G",
             "--smtp", f"smtp://{HOST}:{self.smtp_port}", stdout=asyncio.subprocess.PIPE,
-            stderr=asyncio.subprocess.DEVNULL)
+            stderr=asyncio.subprocess.PIPE, preexec_fn=files)
+        self.log = bytearray()
         line = (await self.process.stdout.readline()).decode()
         match = re.search(r"http://[^:]+:(\d+)(/\S*)", line)
         self.port, self.base = int(match[1]), match[2]
+        self.logging = asyncio.ensure_future(self._read_log())
         return self
+
+    async def _read_log(self):
+        while line := await self.process.stderr.readline():
+            self.log.extend(line)
 
     async def __aexit__(self, *failure):
         if self.process.returncode is None:
@@ -56,6 +68,20 @@ class Server:
 
     def rss(self):
         return self.status("VmRSS") / 1024
+
+    def peak(self):
+        return self.status("VmHWM") / 1024
+
+    def connections(self):
+        """The sockets that it holds open, less the one that it listens on."""
+        folder = f"/proc/{self.process.pid}/fd"
+        count = 0
+        for name in os.listdir(folder):
+            try:
+                count += os.readlink(f"{folder}/{name}").startswith("socket:")
+            except OSError:
+                pass
+        return count - 1
 
     def cpu(self):
         """Seconds of CPU that it has used."""
@@ -369,19 +395,285 @@ async def boundaries(server):
 
 
 class Mailbox:
-    def __init__(self):
-        self.count = 0
+    def __init__(self, delay=0):
+        self.count, self.delay = 0, delay
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
+        await asyncio.sleep(self.delay)
         return "250 OK"
+
+
+async def relay(delay=0):
+    mailbox = Mailbox(delay)
+    listening = await asyncio.get_running_loop().create_server(lambda: SMTP(mailbox), HOST, 0)
+    return mailbox, listening
+
+
+def mail_form(rows=1, text="b"):
+    table = json.dumps([{"typ": 4, "w_1": "a", "w_2": text}] * rows)
+    return ("adres_odbiorcy=jan%40example.org&tytul=t&wiadomosc=w&tab_mail_json=" +
+            "".join(c if c.isalnum() else f"%{ord(c):02X}" for c in table)).encode()
+
+
+def has_files(folder, sub):
+    path = os.path.join(folder, sub)
+    return len(os.listdir(path)) if os.path.isdir(path) else 0
+
+
+async def stop_at_work(program, folder):
+    """SIGTERM while mails are at a relay that takes 1 s, and once the first of 300 64 KiB saves is answered."""
+    mailbox, listening = await relay(delay=1)
+    async with Server(program, folder, listening.sockets[0].getsockname()[1]) as server:
+        mails = [asyncio.ensure_future(exchange(server, server.post("pdf_gen/index.php", mail_form())))
+                 for _ in range(3)]
+        await asyncio.sleep(0.2)
+        server.process.send_signal(signal.SIGTERM)
+        mails = await asyncio.gather(*mails)
+        await server.process.wait()
+    listening.close()
+    with tempfile.TemporaryDirectory() as second:
+        async with Server(program, second) as server:
+            body = server.post("dysk.php?a=zapisz&typ_danych=1", save_form(64 << 10))
+            saves = [asyncio.ensure_future(exchange(server, body, timeout=10)) for _ in range(300)]
+            # Once the first is answered, the others are coming or at work.
+            await asyncio.wait(saves, timeout=10, return_when=asyncio.FIRST_COMPLETED)
+            server.process.send_signal(signal.SIGTERM)
+            saves = await asyncio.gather(*saves)
+            await server.process.wait()
+        written = has_files(second, "downloads")
+    answered_mails = sum(a.body == b"0" for a in mails)
+    answered = sum(a.status == 200 for a in saves)
+    return [("mails taken by the relay", mailbox.count, None, True),
+            ("mails answered", f"{answered_mails} of {len(mails)}", None, answered_mails == mailbox.count),
+            ("saves answered", answered, None, True),
+            ("saves written and not answered", written - answered, 0, written == answered)]
+
+
+async def silent_heads(server):
+    """700 heads that announce a body and send none; then an honest save from another account."""
+    head = server.head("POST", "pdf.php?method=inline&name=a.pdf",
+                       "Content-Type: application/pdf\r\nContent-Length: 1000\r\n")
+    writers = []
+    for _ in range(700):
+        try:
+            _, writer = await asyncio.open_connection(HOST, server.port)
+        except OSError:
+            continue
+        writer.write(head)
+        writers.append(writer)
+        # One at a time, as clients come, each head read before the next connection.
+        await asyncio.sleep(0.002)
+    most = 0
+    for _ in range(10):
+        await asyncio.sleep(0.1)
+        most = max(most, server.connections())
+    honest, = await honestly(server, server.post("dysk.php?a=zapisz&typ_danych=1", b"str=1"))
+    most = max(most, server.connections())
+    for writer in writers:
+        writer.close()
+    return [("most connections open", most, 512, most <= 512),
+            ("honest save", repr(honest), None, honest.status == 200),
+            ("honest save answered in, s", round(honest.elapsed, 2), 1, honest.elapsed < 1)]
+
+
+async def split_heads(server):
+    """511 heads that advance a byte a second and a flood of connections that send one byte; beside them, from
+    another account, 100 honest GETs in turn, each head in two segments 50 ms apart."""
+    request = get(server, "")
+    stop = asyncio.Event()
+
+    async def advancing():
+        try:
+            _, writer = await asyncio.open_connection(HOST, server.port)
+            for at in range(len(request) - 1):
+                if stop.is_set() or writer.transport.is_closing():
+                    break
+                writer.write(request[at:at + 1])
+                await asyncio.sleep(1)
+            writer.close()
+        except OSError:
+            pass
+
+    flooded = 0
+
+    async def flood():
+        nonlocal flooded
+        opened = []
+        while not stop.is_set():
+            try:
+                _, writer = await asyncio.open_connection(HOST, server.port)
+                writer.write(request[:1])
+                opened.append(writer)
+                flooded += 1
+            except OSError:
+                await asyncio.sleep(0.01)
+            if len(opened) >= 100:
+                opened.pop(0).close()
+        for writer in opened:
+            writer.close()
+
+    heads = [asyncio.ensure_future(advancing()) for _ in range(511)]
+    await asyncio.sleep(1.5)
+    flooding = asyncio.gather(*(flood() for _ in range(4)))
+    honest = await another_account(HONEST_SPLIT_HEADS, str(server.port), request.decode())
+    answers = [line.split() for line in (await honest.communicate())[0].decode().splitlines()]
+    stop.set()
+    await asyncio.gather(flooding, *heads)
+    lost = sum(status != "200" for status, _ in answers)
+    return [("flood connections", flooded, None, True),
+            ("honest split heads lost", f"{lost} of {len(answers)}", 1, lost <= 1 and len(answers) == 100),
+            ("slowest honest, s", max(float(elapsed) for _, elapsed in answers), None, True)]
+
+
+# A client of its own, as an honest user's program is: 100 GETs in turn, each head in two segments 50 ms
+# apart; a line for each, its status (or 0) and seconds.
+HONEST_SPLIT_HEADS = """
+import socket, sys, time
+port, request = int(sys.argv[1]), sys.argv[2].encode()
+for _ in range(100):
+    start = time.monotonic()
+    answer = b""
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=10) as client:
+            client.sendall(request[:20])
+            time.sleep(0.05)
+            client.sendall(request[20:])
+            while piece := client.recv(65536):
+                answer += piece
+    except OSError:
+        pass
+    status = answer.split(b" ")[1].decode() if answer.startswith(b"HTTP/1.1 ") else "0"
+    print(status, round(time.monotonic() - start, 3), flush=True)
+"""
+
+
+async def another_account(script, *arguments):
+    """Runs the Python script as a process of its own, and as another account when this one may."""
+    account = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if os.geteuid() == 0 else []
+    return await asyncio.create_subprocess_exec(*account, sys.executable, "-c", script, *arguments,
+                                                stdin=asyncio.subprocess.PIPE, stdout=asyncio.subprocess.PIPE)
+
+
+# The honest user's requests, each on a connection of its own and all at once: a line for each, its answer in
+# base64 and its seconds.
+HONEST_REQUESTS = """
+import base64, socket, sys, threading, time
+port = int(sys.argv[1])
+requests = [base64.b64decode(line) for line in sys.stdin.read().split()]
+results = [""] * len(requests)
+def send(index):
+    start, answer = time.monotonic(), b""
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=60) as client:
+            client.sendall(requests[index])
+            while piece := client.recv(65536):
+                answer += piece
+    except OSError:
+        pass
+    results[index] = f"{base64.b64encode(answer[:4096]).decode() or '-'} {time.monotonic() - start:.3f}"
+threads = [threading.Thread(target=send, args=(index,)) for index in range(len(requests))]
+for thread in threads:
+    thread.start()
+for thread in threads:
+    thread.join()
+print("\\n".join(results))
+"""
+
+
+async def honestly(server, *requests):
+    """The answers to the requests, sent at once from another account."""
+    honest = await another_account(HONEST_REQUESTS, str(server.port))
+    lines = (await honest.communicate(b"\n".join(base64.b64encode(r) for r in requests)))[0].decode().split("\n")
+    answers = []
+    for line in lines[:len(requests)]:
+        answer, elapsed = line.split()
+        raw = b"" if answer == "-" else base64.b64decode(answer)
+        answers.append(Answer(raw, float(elapsed), broken=not raw))
+    return answers
+
+
+async def announcers(server):
+    """24 connections announce 16 MiB and send nothing; an honest 1 MiB save from another account obeys
+    Retry-After."""
+    head = server.head("POST", "pdf.php?method=inline&name=a.pdf",
+                       f"Content-Type: application/pdf\r\nContent-Length: {LARGEST}\r\n")
+    writers = []
+    for _ in range(24):
+        _, writer = await asyncio.open_connection(HOST, server.port)
+        writer.write(head)
+        writers.append(writer)
+    await asyncio.sleep(0.5)
+    start = time.monotonic()
+    body = server.post("dysk.php?a=zapisz&typ_danych=1", save_form(MIB))
+    refused = 0
+    while True:
+        answer, = await honestly(server, body)
+        if answer.status != 503 or time.monotonic() - start > 60:
+            break
+        refused += 1
+        await asyncio.sleep(int(answer.headers.get("retry-after", "1")))
+    took = time.monotonic() - start
+    for writer in writers:
+        writer.close()
+    return [("honest save", repr(answer), None, answer.status == 200),
+            ("refused before it", refused, None, True),
+            ("through in, s", round(took, 1), 30, took < 30)]
+
+
+async def unread_files(server):
+    """512 downloads of a stored file that are never read, each a socket and a file; then an honest save,
+    PDF and download from another account."""
+    address = await store_pdf(server, LARGEST)
+    writers = []
+    for _ in range(512):
+        _, writer = await asyncio.open_connection(HOST, server.port, limit=1)
+        writer.transport.pause_reading()
+        writer.write(get(server, address))
+        writers.append(writer)
+    await asyncio.sleep(1)
+    honest = await honestly(server, server.post("dysk.php?a=zapisz&typ_danych=1", b"str=1"),
+                            server.post("pdf.php?method=inline&name=a.pdf", pdf(1000), "application/pdf"),
+                            get(server, address))
+    for writer in writers:
+        writer.close()
+    fine = all(a.status in (200, 503) for a in honest)
+    return [("honest save, PDF, download", " ".join(repr(a) for a in honest), None, fine),
+            ("slowest of them, s", round(max(a.elapsed for a in honest), 1), None, True)]
+
+
+async def coded_forms(program, folder):
+    """23 gzip-coded and 14 plain report forms of 10 MiB each, all at once: the server's peak memory."""
+    mailbox, listening = await relay()
+    form = mail_form(rows=100_000, text="x" * 60)
+    form = form[:10 * MIB]
+    form = form[:form.rindex(b"%7D") + 3] + b"%5D"
+    coded = gzip.compress(form)
+    async with Server(program, folder, listening.sockets[0].getsockname()[1]) as server:
+        await exchange(server, get(server, ""))
+        idle = server.rss()
+        plain_request = server.post("pdf_gen/index.php", form)
+        coded_request = server.head("POST", "pdf_gen/index.php",
+                                    "Content-Type: application/x-www-form-urlencoded\r\n"
+                                    f"Content-Encoding: gzip\r\nContent-Length: {len(coded)}\r\n") + coded
+        answers = await asyncio.gather(*([exchange(server, coded_request, timeout=120) for _ in range(23)] +
+                                         [exchange(server, plain_request, timeout=120) for _ in range(14)]))
+        peak = server.peak()
+    listening.close()
+    statuses = {}
+    for answer in answers:
+        key = answer.body.decode(errors="replace") or repr(answer)
+        statuses[key] = statuses.get(key, 0) + 1
+    return [("form, MiB decoded / gzip KiB", f"{len(form) / MIB:.1f} / {len(coded) >> 10}", None, True),
+            ("answers", statuses, None, True),
+            ("idle, MiB", round(idle), None, True),
+            ("peak, MiB", round(peak), 700, peak < 700)]
 
 
 async def load(program, folder):
     """48 clients, 20 rounds each of save, download, open, PDF and mail."""
-    mailbox = Mailbox()
-    relay = await asyncio.get_running_loop().create_server(lambda: SMTP(mailbox), HOST, 0)
-    async with Server(program, folder, relay.sockets[0].getsockname()[1]) as server:
+    mailbox, listening = await relay()
+    async with Server(program, folder, listening.sockets[0].getsockname()[1]) as server:
         lost = 0
         requests = 0
 
@@ -410,7 +702,7 @@ async def load(program, folder):
         start = time.monotonic()
         await asyncio.gather(*(client(n) for n in range(48)))
         took = time.monotonic() - start
-    relay.close()
+    listening.close()
     return [("requests lost or wrong", lost, 0, lost == 0),
             ("mails delivered", f"{mailbox.count} of {48 * 20}", None, mailbox.count == 48 * 20),
             ("requests per second", round(requests / took), None, True)]
@@ -524,17 +816,19 @@ async def main():
 
     cases = {"saves": saves, "hogs": hogs, "unread": unread,
              "kept": lambda server: kept(server, arguments.settle), "churn": churn, "stop": stop,
-             "chunk-line": chunk_line, "framings": framings, "boundaries": boundaries, "form-work": None,
-             "load": None, "kept-answers": kept_answers}
+             "chunk-line": chunk_line, "framings": framings, "boundaries": boundaries,
+             "silent-heads": silent_heads, "split-heads": split_heads, "announcers": announcers,
+             "unread-files": unread_files, "kept-answers": kept_answers}
+    # Those that start their servers themselves.
+    own = {"stop-at-work": stop_at_work, "coded-forms": coded_forms, "form-work": form_work, "load": load}
+    cases.update(dict.fromkeys(own))
     chosen = arguments.only.split(",") if arguments.only else list(cases)
     failed = []
     for name in chosen:
         with tempfile.TemporaryDirectory() as folder:
             start = time.monotonic()
-            if name == "load":
-                figures = await load(arguments.program, folder)
-            elif name == "form-work":
-                figures = await form_work(arguments.program, folder)
+            if name in own:
+                figures = await own[name](arguments.program, folder)
             else:
                 async with Server(arguments.program, folder) as server:
                     figures = await cases[name](server)

@@ -20,7 +20,8 @@ struct ReceivedMail {
 };
 
 /// A real SMTP server, aiosmtpd, on a free loopback port. It refuses the recipient "unknown@…" and, after
-/// reading it, any mail to "full@…". It accepts and records every login, over TLS or not.
+/// reading it, any mail to "full@…"; a mail to "slowN@…" it records at once and takes N seconds later. It
+/// accepts and records every login, over TLS or not.
 class SmtpPeer {
 public:
     enum class Tls { None, StartTls };

@@ -1,13 +1,15 @@
 """Usage: smtp_peer.py FOLDER plain|starttls
 
 The SMTP server behind SmtpPeer. It prints its port, then appends what it receives to the files
-"mails" (one JSON record to a line) and "logins" in the folder.
+"mails" (one JSON record to a line) and "logins" in the folder. A mail to "slowN@…" is recorded at once and
+taken N seconds later.
 """
 
 import asyncio
 import email
 import email.policy
 import json
+import re
 import ssl
 import subprocess
 import sys
@@ -49,6 +51,9 @@ class Handler:
             "raw": envelope.content.decode("latin-1"),
             "defects": [repr(defect) for each in checked for defect in each.defects],
         }))
+        # A relay that is slow to take a mail, for the seconds that the recipient names: "slow3@…".
+        if seconds := re.match(r"slow(\d+)@", envelope.rcpt_tos[0]):
+            await asyncio.sleep(int(seconds[1]))
         return "250 OK"
 
 
