@@ -63,7 +63,8 @@ TEST(ListeningSockets, AreThoseThatWouldTakeTheConnectionAsTheKernelNamesTheirOw
         EXPECT_EQ(at("http://[::1]:8734/"), Stranger);
         EXPECT_EQ(at("http://localhost:8734/"), Stranger);
         own.close();
-        EXPECT_EQ(at("http://127.0.0.1:8734/"), Stranger);
+        // Nor does it hand an IPv4 connection to one that takes IPv6's alone: the connection is refused.
+        EXPECT_EQ(at("http://127.0.0.1:8734/"), Nobody);
     }
     const HttpPeer own;
     EXPECT_EQ(at(own.baseAddress()), Trusted);
@@ -82,7 +83,9 @@ TEST(ListeningSockets, AStrangerGetsNoRequest)
         http::Handlers handlers{.completed = [&](const http::Answer&) { outcomes << "completed"; },
                                 .failed = [&] { outcomes << "failed"; }};
         if (refusedToo)
-            handlers.refused = [&] { outcomes << "refused"; };
+            handlers.refused = [&](http::Refusal why) {
+                outcomes << (why == http::Refusal::Stranger ? "refused" : "unchecked");
+            };
         send(handlers);
         EXPECT_TRUE(outcomes.isEmpty()) << "answered from inside the call";
         EXPECT_TRUE(Driver::await([&] { return !outcomes.isEmpty(); }));
