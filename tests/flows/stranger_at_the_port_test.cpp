@@ -112,6 +112,28 @@ TEST_F(PortOfTheServer, AStrangerThatTakesItOnceThePdfIsUpGetsNoBrowser)
     EXPECT_EQ(stranger->received(), 0);
 }
 
+TEST_F(PortOfTheServer, AMailWhoseServerWentAwayWithItIsNotSentAgainNorSaidToBeSent)
+{
+    SKIP_WITHOUT_OWN_NETWORK(network);
+    AppDriver user;
+    // Our server, which goes once it has read the mail, and another account's program, which takes the port
+    // at once and would answer that the mail went out.
+    HttpPeer own(server.port());
+    own.answerRaw("");
+    std::optional<StrangerPeer> stranger;
+    own.arrived = [&](const HttpPeer::Request&) {
+        own.stopListening();
+        stranger.emplace(server.host(), server.port());
+    };
+    requests[0].send(user);
+
+    EXPECT_TRUE(user.await([&] { return user.shows("alert/bt_ok"); }));
+    EXPECT_EQ(user.text("alert/t_tresc"), lang.txt[118]);
+    EXPECT_EQ(own.requests.size(), 1);
+    ASSERT_TRUE(stranger);
+    EXPECT_EQ(stranger->received(), 0);
+}
+
 TEST_F(PortOfTheServer, TheUsersOwnServerAtItGetsAllAsBefore)
 {
     SKIP_WITHOUT_OWN_NETWORK(network);
