@@ -286,6 +286,19 @@ void upload(const QUrl& address, const QString& path, Handlers handlers)
     }
 }
 
+void askListener(const QUrl& address, std::function<void(Listener)> answered)
+{
+    ++requestsUnderWay();
+    QThreadPool::globalInstance()->start(
+        [address, application = QCoreApplication::instance(), answered = std::move(answered)]() mutable {
+            auto handOver = [listener = listenerAt(address), answered = std::move(answered)] {
+                --requestsUnderWay();
+                answered(listener);
+            };
+            QMetaObject::invokeMethod(application, std::move(handOver), Qt::QueuedConnection);
+        });
+}
+
 int underWay()
 {
     return requestsUnderWay();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/listeners.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QUrl>
@@ -55,6 +57,10 @@ void post(const QUrl& address, const QByteArray& contentType, const QByteArray& 
 void postForm(const QUrl& address, const Fields& fields, Handlers handlers);
 /// Sends a file as the multipart field "file". A file that cannot be read is a failure.
 void upload(const QUrl& address, const QString& path, Handlers handlers);
+
+/// listenerAt() off the window's thread, answered on it after the call, and counted among the requests
+/// under way until then.
+void askListener(const QUrl& address, std::function<void(Listener)> answered);
 
 /// The requests whose handlers have not all been let go yet.
 int underWay();

@@ -1,8 +1,6 @@
 #include "platform/listeners.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QThreadPool>
 
 #include <arpa/inet.h>
 #include <linux/inet_diag.h>
@@ -389,17 +387,6 @@ Listener listenerAt(const QUrl& address)
         }
     }
     return heard ? Listener::Trusted : Listener::Nobody;
-}
-
-void askListenerAt(const QUrl& address, std::function<void(Listener)> answered)
-{
-    QThreadPool::globalInstance()->start(
-        [address, application = QCoreApplication::instance(), answered = std::move(answered)]() mutable {
-            auto handOver = [listener = listenerAt(address), answered = std::move(answered)] {
-                answered(listener);
-            };
-            QMetaObject::invokeMethod(application, std::move(handOver), Qt::QueuedConnection);
-        });
 }
 
 Peer peerOf(int socket)

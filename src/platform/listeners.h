@@ -4,7 +4,6 @@
 
 #include <sys/socket.h>
 
-#include <functional>
 #include <vector>
 
 namespace platform {
@@ -24,8 +23,6 @@ enum class Listener {
 /// does not grow with the connections that other accounts hold; still, keep it off the window's thread.
 /// Only IP addresses and "localhost" count as loopback: other names are not looked up.
 Listener listenerAt(const QUrl& address);
-/// The same off the window's thread, answered on it after the call.
-void askListenerAt(const QUrl& address, std::function<void(Listener)> answered);
 
 /// Whose socket is at the other end of a connected socket of this process, as the kernel's table names the
 /// owner of that very socket: the one that the listener accepted, not whoever listens now.

@@ -2,7 +2,6 @@
 
 #include "app/lang.h"
 #include "kit/communication/connections.h"
-#include "platform/listeners.h"
 #include "platform/services.h"
 
 namespace kit {
@@ -16,8 +15,8 @@ void alertRefused(platform::http::Refusal why)
 
 void openServerPage(const QUrl& address, std::function<void()> failed)
 {
-    platform::askListenerAt(address, [address, desktop = platform::services().desktop,
-                                      failed = std::move(failed)](platform::Listener listener) {
+    platform::http::askListener(address, [address, desktop = platform::services().desktop,
+                                          failed = std::move(failed)](platform::Listener listener) {
         // Where nothing listens, the browser says so, as it always has.
         if (listener == platform::Listener::Stranger)
             alertRefused(platform::http::Refusal::Stranger);
