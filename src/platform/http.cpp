@@ -138,6 +138,10 @@ private:
 
     void connectionMade()
     {
+        // A socket stays writable, so the notifier would go on firing until it is gone.
+        if (!m_connecting)
+            return;
+        m_connecting->setEnabled(false);
         m_connecting.release()->deleteLater();
         int error = 0;
         socklen_t size = sizeof error;

@@ -123,7 +123,8 @@ TEST_F(PortOfTheServer, AStrangerThatTakesItOnceThePdfIsUpGetsNoBrowser)
 }
 
 /// Makes the kernel's socket diagnostics unreachable for the rest of the process, as a sandbox that forbids
-/// netlink does: every socket of that family is refused. False where the filter cannot be set.
+/// netlink does: every socket of that family is refused. False where the filter cannot be set. Like the
+/// test's own network, it counts on ctest, which runs each test in a process of its own.
 bool forbidNetlink()
 {
     sock_filter filter[] = {
