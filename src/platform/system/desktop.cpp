@@ -35,7 +35,7 @@ constexpr qint64 openerAnswersWithin = 5000; // ms
 /// already running, to which the opener only hands the page's path, to read it.
 constexpr int pageKeptFor = 60'000; // ms
 
-/// A folder that no other account may enter: the user's runtime folder where the session has one of the
+/// A folder that no other account may enter: the user's runtime folder where the login has one of the
 /// user's own, else one below the user's cache, made for this. Empty when neither will do.
 QString privateFolder()
 {
