@@ -31,7 +31,7 @@ const Table tables[] = {
     {"language", &TextSet::language, "0-1", "0-1"},
     {"communication", &TextSet::communication, "0-5", "0-3"},
     {"dane", &TextSet::dane, "0-5", "2-5"},
-    {"txt", &TextSet::txt, "0-22 24-95 109-120 127 129-138",
+    {"txt", &TextSet::txt, "0-22 24-95 109-120 127 129-139",
      "5 10 14 15 17-19 21 22 24 25 27 31 33-36 49 51 58 59 62 64 66-69 73 76 80 81 86-90 95 109-112 129 130"},
     {"druk", &TextSet::druk, "1-14", ""},
     {"help", &TextSet::help, "0-6", ""},

@@ -6,6 +6,8 @@
 
 #include <QTcpServer>
 
+#include <optional>
+
 namespace platform {
 
 void PrintTo(Listener listener, std::ostream* out)
@@ -63,7 +65,8 @@ TEST(ListeningSockets, AreThoseThatWouldTakeTheConnectionAsTheKernelNamesTheirOw
         EXPECT_EQ(at("http://[::1]:8734/"), Stranger);
         EXPECT_EQ(at("http://localhost:8734/"), Stranger);
         own.close();
-        EXPECT_EQ(at("http://127.0.0.1:8734/"), Stranger);
+        // Nor does it hand an IPv4 connection to one that takes IPv6's alone: the connection is refused.
+        EXPECT_EQ(at("http://127.0.0.1:8734/"), Nobody);
     }
     const HttpPeer own;
     EXPECT_EQ(at(own.baseAddress()), Trusted);
@@ -82,7 +85,9 @@ TEST(ListeningSockets, AStrangerGetsNoRequest)
         http::Handlers handlers{.completed = [&](const http::Answer&) { outcomes << "completed"; },
                                 .failed = [&] { outcomes << "failed"; }};
         if (refusedToo)
-            handlers.refused = [&] { outcomes << "refused"; };
+            handlers.refused = [&](http::Refusal why) {
+                outcomes << (why == http::Refusal::Stranger ? "refused" : "unchecked");
+            };
         send(handlers);
         EXPECT_TRUE(outcomes.isEmpty()) << "answered from inside the call";
         EXPECT_TRUE(Driver::await([&] { return !outcomes.isEmpty(); }));
@@ -100,6 +105,68 @@ TEST(ListeningSockets, AStrangerGetsNoRequest)
     EXPECT_EQ(outcome(true, [&](auto handlers) { http::upload(address, "/etc/hostname", handlers); }),
               "refused");
     EXPECT_EQ(stranger.received(), 0);
+}
+
+/// Whoever holds the port at any moment of a request, only the socket that took its connection gets it,
+/// and only where that socket is the user's own.
+TEST(ListeningSockets, AStrangerThatTakesThePortDuringARequestGetsNothing)
+{
+    namespace http = platform::http;
+    const OwnNetwork network;
+    SKIP_WITHOUT_OWN_NETWORK(network);
+    const QUrl address("http://127.0.0.1:8734/base/");
+    const std::pair<const char*, std::function<void(http::Handlers)>> requests[] = {
+        {"form",
+         [&](auto handlers) {
+             http::postForm(address, {{"adres_odbiorcy", "ann@example.org"}}, handlers);
+         }},
+        {"file", [&](auto handlers) { http::upload(address, "/etc/hostname", handlers); }},
+    };
+    const auto outcome = [](const std::function<void(http::Handlers)>& send) {
+        const auto outcomes = std::make_shared<QStringList>();
+        send({.completed = [=](const http::Answer& answer) { *outcomes << QString::number(answer.status); },
+              .failed = [=] { *outcomes << "failed"; },
+              .refused = [=](http::Refusal) { *outcomes << "refused"; }});
+        EXPECT_TRUE(Driver::await([&] { return http::underWay() == 0; }));
+        return outcomes->join(' ');
+    };
+    for (const auto& [name, send] : requests) {
+        SCOPED_TRACE(name);
+        {
+            // Between the moment a check of the listening sockets would pass and the connection.
+            HttpPeer own(8734);
+            std::optional<StrangerPeer> stranger;
+            http::setBeforeConnecting([&] {
+                own.stopListening();
+                stranger.emplace("127.0.0.1", 8734);
+            });
+            EXPECT_EQ(outcome(send), "refused");
+            http::setBeforeConnecting({});
+            EXPECT_TRUE(own.requests.isEmpty());
+            ASSERT_TRUE(stranger);
+            EXPECT_EQ(stranger->received(), 0);
+        }
+        {
+            // Once the server has read the request, it goes without an answer: the request is not sent again.
+            HttpPeer own(8734);
+            own.answerRaw("");
+            std::optional<StrangerPeer> stranger;
+            own.arrived = [&](const HttpPeer::Request&) {
+                own.stopListening();
+                stranger.emplace("127.0.0.1", 8734);
+            };
+            EXPECT_EQ(outcome(send), "failed");
+            EXPECT_EQ(own.requests.size(), 1);
+            ASSERT_TRUE(stranger);
+            EXPECT_EQ(stranger->received(), 0);
+        }
+        {
+            // The kernel hands an IPv4 connection to no socket of IPv6's alone: nothing listens.
+            StrangerPeer stranger("::", 8734, StrangerPeer::Stack::IPv6Only);
+            EXPECT_EQ(outcome(send), "failed");
+            EXPECT_EQ(stranger.received(), 0);
+        }
+    }
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 using namespace platform;
 
@@ -50,7 +53,10 @@ TEST(SystemDesktop, TellsWhenTheOpenerDidNotShowTheAddressSoonAfterTheStart)
         script.remove();
         if (opener) {
             ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-            script.write(QByteArray("#!/bin/sh\necho \"$1\" >\"$0.asked\"\n") + opener + '\n');
+            // It keeps the page that it was handed, as the browser reads it.
+            script.write(QByteArray("#!/bin/sh\nwhile IFS= read -r line; do echo \"$line\"; done <\"$1\" "
+                                    ">\"$0.asked\"\n") +
+                         opener + '\n');
             script.close();
             script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
         }
@@ -64,11 +70,102 @@ TEST(SystemDesktop, TellsWhenTheOpenerDidNotShowTheAddressSoonAfterTheStart)
         if (opener) {
             QFile asked(script.fileName() + ".asked");
             ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
-            EXPECT_EQ(asked.readAll(), address.toEncoded() + '\n');
+            EXPECT_THAT(asked.readAll().toStdString(),
+                        testing::HasSubstr("url=" + address.toEncoded().replace("&", "&amp;").toStdString()));
             asked.remove();
         }
     }
     qputenv("PATH", path);
+}
+
+/// Another account that reads every command line, to the end of a whole pass over them that began once
+/// the opener had started, then tells that it is done; and tries to read the page that the opener names.
+constexpr auto commandLineReader = R"(
+import os, sys
+started, seen = sys.argv[1] + "/started", sys.argv[1] + "/seen"
+print("watching", flush=True)
+while True:
+    last = os.path.exists(started)
+    for process in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            words = open(f"/proc/{process}/cmdline", "rb").read().split(b"\0")[:-1]
+        except OSError:
+            continue
+        print(b" ".join(words).decode(errors="replace"), file=sys.stderr, flush=True)
+        if words and words[-2:-1] and words[-2].endswith(b"xdg-open"):
+            try:
+                open(words[-1]).read()
+                verdict = "read"
+            except OSError:
+                verdict = "refused"
+            print("page", verdict, file=sys.stderr, flush=True)
+    if last:
+        open(seen, "w").close()
+        print("done", flush=True)
+        break
+)";
+
+TEST(SystemDesktop, HandsTheOpenerAPageOfTheUsersAloneAndNoAddressOnAnyCommandLine)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "A program of another account takes root";
+    support::Driver user;
+    const QTemporaryDir bin;
+    const QTemporaryDir runtime;
+    const QTemporaryDir meeting;
+    QFile::setPermissions(meeting.path(), QFile::ReadOther | QFile::WriteOther | QFile::ExeOther |
+                                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ":/usr/bin:/bin");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    // It waits until the other account has read every command line while it ran.
+    QFile script(bin.filePath("xdg-open"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QString("#!/bin/sh\n: >%1/started\nwhile [ ! -e %1/seen ]; do :; done\n"
+                         "echo \"$1\" >\"$0.asked\"\ncat \"$1\" >\"$0.page\"\n")
+                     .arg(meeting.path())
+                     .toLocal8Bit());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const QUrl address("http://127.0.0.1:8734/pdf.php?method=inline&plik=5ec2e7c0ffee.pdf");
+
+    support::ChildProcess reader("setpriv", {"--reuid", "4321", "--regid", "4321", "--clear-groups",
+                                             "/usr/bin/python3", "-c", commandLineReader, meeting.path()});
+    ASSERT_EQ(reader.readLine(), "watching");
+    auto desktop = system::makeDesktop();
+    bool failed = false;
+    desktop->openInBrowser(address, [&] { failed = true; });
+    ASSERT_TRUE(support::Driver::await([] { return qApp->findChildren<QProcess*>().isEmpty(); }));
+    EXPECT_FALSE(failed);
+    ASSERT_EQ(reader.readLine(), "done");
+
+    QFile asked(script.fileName() + ".asked");
+    ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
+    const QString page = QString::fromLocal8Bit(asked.readAll().trimmed());
+    EXPECT_EQ(QFileInfo(page).path(), runtime.path());
+    const QStringList seen = reader.log().split('\n');
+    EXPECT_FALSE(seen.filter("xdg-open " + page).isEmpty());
+    EXPECT_EQ(seen.filter("5ec2e7c0ffee"), QStringList());
+    EXPECT_TRUE(seen.contains("page refused"));
+    EXPECT_FALSE(seen.contains("page read"));
+    QFile shown(script.fileName() + ".page");
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+    EXPECT_THAT(
+        shown.readAll().toStdString(),
+        testing::HasSubstr("url=http://127.0.0.1:8734/pdf.php?method=inline&amp;plik=5ec2e7c0ffee.pdf\""));
+
+    // The page goes a while after the opener answered, and with the program.
+    user.wait(59'000);
+    EXPECT_TRUE(QFile::exists(page));
+    user.wait(1'000);
+    EXPECT_FALSE(QFile::exists(page));
+    desktop->openInBrowser(address);
+    ASSERT_TRUE(support::Driver::await([] { return qApp->findChildren<QProcess*>().isEmpty(); }));
+    EXPECT_EQ(QDir(runtime.path()).entryList(QDir::Files).size(), 1);
+    desktop.reset();
+    EXPECT_TRUE(QDir(runtime.path()).isEmpty());
+    qputenv("PATH", path);
+    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(Program, AnswersItsOptionsWithoutADisplayAndSaysInOneLineWhenItCannotOpenOne)

@@ -224,8 +224,12 @@ private:
         kit::komunikat_connection::set_komunikat(lang.txt[5], lang.txt[116]); // Sending messages
         shoot("wait");
         // What shows in place of the notice where another account's program holds the server's port.
-        kit::alertStranger();
+        kit::alertRefused(platform::http::Refusal::Stranger);
         shoot("stranger");
+        tap("alert/bt_ok");
+        // And where the kernel would not tell whose program holds it.
+        kit::alertRefused(platform::http::Refusal::Unchecked);
+        shoot("unchecked");
         tap("alert/bt_ok");
         // The exit question while a print is still on its way to the print system, as the shell asks it.
         kit::confirm_connection::set_confirm({}, {}, {}, lang.txt[15],

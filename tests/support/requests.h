@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/http.h"
 #include "support/driver.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,8 @@ namespace support {
 inline void awaitAnswers()
 {
     EXPECT_TRUE(Driver::await([] {
-        return std::ranges::all_of(qApp->findChildren<QNetworkReply*>(), &QNetworkReply::isFinished);
+        return platform::http::underWay() == 0 &&
+               std::ranges::all_of(qApp->findChildren<QNetworkReply*>(), &QNetworkReply::isFinished);
     }));
 }
 

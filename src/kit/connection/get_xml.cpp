@@ -18,7 +18,7 @@ void get_xml::get_file()
     platform::http::postForm(
         adres, m_fields,
         {.completed = [self](const platform::http::Answer& answer) { self->completed(answer.body); },
-         .refused = alertStranger,
+         .refused = alertRefused,
          .progressed = [self](qint64 received, qint64 total) { self->progressed(received, total); }});
 }
 

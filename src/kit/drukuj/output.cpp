@@ -77,7 +77,7 @@ void drukuj::requestPdf()
 void drukuj::drukuj_do_pdf()
 {
     http::post(app::serverAddress("pdf.php?method=inline&name=generated.pdf"), "application/pdf", buildPdf(),
-               {.completed = guarded(pdfUploaded), .failed = guarded(pdfFailed), .refused = alertStranger});
+               {.completed = guarded(pdfUploaded), .failed = guarded(pdfFailed), .refused = alertRefused});
     komunikat_connection::clear_komunikat();
     wylacz();
 }

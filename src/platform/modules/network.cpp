@@ -1,12 +1,16 @@
 #include "platform/modules/network.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QTimer>
+
+#include <unistd.h>
+
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
 
 namespace platform::modules {
 
@@ -48,6 +52,110 @@ void follow(QNetworkReply* reply, Handlers handlers)
     });
 }
 
+/// The request line and the fields of a request on a connection of our own. No coding is asked for, so an
+/// answer that comes coded all the same is not taken; and it asks for the connection's end after the answer.
+QByteArray headOf(const QUrl& address, const QByteArray& contentType, qint64 bodySize)
+{
+    const QByteArray path = address.path(QUrl::FullyEncoded).toLatin1();
+    const QByteArray target = path.isEmpty() ? "/" : path;
+    const QByteArray query = address.hasQuery() ? '?' + address.query(QUrl::FullyEncoded).toLatin1() : "";
+    const QUrl host =
+        address.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    return "POST " + target + query + " HTTP/1.1\r\nHost: " + host.authority(QUrl::FullyEncoded).toLatin1() +
+           "\r\nContent-Type: " + contentType + "\r\nContent-Length: " + QByteArray::number(bodySize) +
+           "\r\nConnection: close\r\n\r\n";
+}
+
+/// One request on a connection that it owns, and its answer, read with Beast's parser. It goes once its
+/// handlers have been called.
+class OwnRequest final : public QObject {
+public:
+    OwnRequest(int descriptor, Handlers handlers)
+        : QObject(QCoreApplication::instance()), m_handlers(std::move(handlers))
+    {
+        m_parser.body_limit(largestAnswer);
+        m_parser.eager(true);
+        if (!m_socket->setSocketDescriptor(descriptor)) {
+            ::close(descriptor);
+            QTimer::singleShot(0, this, [this] { end(false); });
+            return;
+        }
+        connect(m_socket, &QTcpSocket::readyRead, this, &OwnRequest::read);
+        connect(m_socket, &QTcpSocket::disconnected, this, &OwnRequest::closed);
+        connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+            if (error == QAbstractSocket::RemoteHostClosedError)
+                closed();
+            else
+                end(false);
+        });
+    }
+
+    void send(const QByteArray& bytes) { m_socket->write(bytes); }
+
+private:
+    void read()
+    {
+        if (m_ended)
+            return;
+        m_unread += m_socket->readAll();
+        while (!m_unread.isEmpty() && !m_parser.is_done()) {
+            boost::beast::error_code error;
+            const size_t used =
+                m_parser.put(boost::asio::buffer(m_unread.constData(), size_t(m_unread.size())), error);
+            m_unread.remove(0, qsizetype(used));
+            if (error == boost::beast::http::error::need_more)
+                break;
+            if (error) {
+                end(false);
+                return;
+            }
+        }
+        if (m_parser.is_header_done() && m_handlers.progressed && !m_parser.get().body().empty()) {
+            const auto length = m_parser.content_length();
+            m_handlers.progressed(qint64(m_parser.get().body().size()), length ? qint64(*length) : -1);
+        }
+        if (m_parser.is_done())
+            end(true);
+    }
+
+    void closed()
+    {
+        read();
+        if (m_ended)
+            return;
+        // An answer that never began is none, which Beast's parser would take for an empty one.
+        boost::beast::error_code error;
+        if (m_parser.got_some())
+            m_parser.put_eof(error);
+        end(m_parser.got_some() && !error && m_parser.is_done());
+    }
+
+    void end(bool whole)
+    {
+        if (m_ended)
+            return;
+        m_ended = true;
+        m_socket->disconnect(this);
+        m_socket->abort();
+        deleteLater();
+        const auto& answer = m_parser.get();
+        const auto coding = answer[boost::beast::http::field::content_encoding];
+        if (whole && (coding.empty() || boost::beast::iequals(coding, "identity"))) {
+            if (m_handlers.completed)
+                m_handlers.completed({int(answer.result_int()), QByteArray::fromStdString(answer.body())});
+        } else if (m_handlers.failed) {
+            m_handlers.failed();
+        }
+        m_handlers = {};
+    }
+
+    Handlers m_handlers;
+    QTcpSocket* m_socket = new QTcpSocket(this);
+    boost::beast::http::response_parser<boost::beast::http::string_body> m_parser;
+    QByteArray m_unread;
+    bool m_ended = false;
+};
+
 class SystemNetwork final : public Network {
 public:
     void post(const QUrl& address, const QByteArray& contentType, const QByteArray& body,
@@ -58,27 +166,10 @@ public:
         follow(m_manager->post(request, body), std::move(handlers));
     }
 
-    void upload(const QUrl& address, const QString& path, Handlers handlers) override
+    void postOn(int socket, const QUrl& address, const QByteArray& contentType, const QByteArray& body,
+                Handlers handlers) override
     {
-        auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-        auto file = std::make_unique<QFile>(path);
-        if (!QFileInfo(path).isFile() || !file->open(QIODevice::ReadOnly)) {
-            if (handlers.failed)
-                QTimer::singleShot(0, std::move(handlers.failed));
-            return;
-        }
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", R"(form-data; name="file"; filename=")" +
-                                                     QUrl::toPercentEncoding(QFileInfo(path).fileName()) +
-                                                     '"');
-        part.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
-        part.setBodyDevice(file.get());
-        file.release()->setParent(form.get());
-        form->append(part);
-
-        QNetworkReply* reply = m_manager->post(QNetworkRequest(address), form.get());
-        form.release()->setParent(reply);
-        follow(reply, std::move(handlers));
+        (new OwnRequest(socket, std::move(handlers)))->send(headOf(address, contentType, body.size()) + body);
     }
 
 private:

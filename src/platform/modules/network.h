@@ -13,7 +13,11 @@ public:
 
     virtual void post(const QUrl& address, const QByteArray& contentType, const QByteArray& body,
                       http::Handlers handlers) = 0;
-    virtual void upload(const QUrl& address, const QString& path, http::Handlers handlers) = 0;
+    /// The same on a connection that the program has made and checked itself, whose socket is the module's
+    /// from now on: it makes no other connection for the request, so one whose connection ends before the
+    /// answer fails. Plain HTTP only.
+    virtual void postOn(int socket, const QUrl& address, const QByteArray& contentType,
+                        const QByteArray& body, http::Handlers handlers) = 0;
 };
 
 /// The module, and its one function, which takes nothing and makes the requests for the program to own.

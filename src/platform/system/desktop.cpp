@@ -4,6 +4,7 @@
 #include "platform/system/system.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QPointer>
@@ -11,9 +12,16 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
+#include <set>
 
 namespace platform::system {
 
@@ -22,6 +30,60 @@ namespace {
 /// When xdg-open starts the browser itself, it answers only when the browser ends, with the browser's exit
 /// code, which may be long after the page was shown. A failure later than this is taken for that.
 constexpr qint64 openerAnswersWithin = 5000; // ms
+
+/// How long a page that sends the browser on is kept after its opener answered, for a browser that was
+/// already running, to which the opener only hands the page's path, to read it.
+constexpr int pageKeptFor = 60'000; // ms
+
+/// A folder that no other account may enter: the user's runtime folder where the login has one of the
+/// user's own, else one below the user's cache, made for this. Empty when neither will do.
+QString privateFolder()
+{
+    const auto isPrivate = [](const QByteArray& path) {
+        struct stat status {};
+        return lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+               status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    };
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && isPrivate(runtime))
+        return QFile::decodeName(runtime);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString own = cache + "/vantoscope-pages";
+    QDir().mkpath(cache);
+    mkdir(QFile::encodeName(own).constData(), S_IRWXU);
+    return isPrivate(QFile::encodeName(own)) ? own : QString();
+}
+
+/// A page that sends the browser on to the address, written where only this user may read it, whose path
+/// is all that the opener's and the browser's command lines then show: every account reads every command
+/// line, and the address of a PDF or a download holds its secret name. Empty when it cannot be written.
+QString forwardingPage(const QUrl& address)
+{
+    const QString folder = privateFolder();
+    if (folder.isEmpty())
+        return {};
+    constexpr int nameBytes = 16;
+    QByteArray random(nameBytes, '\0');
+    QRandomGenerator::system()->generate(random.begin(), random.end());
+    const QString path = folder + "/vantoscope-" + QString::fromLatin1(random.toHex()) + ".html";
+    const QByteArray escaped = address.toString(QUrl::FullyEncoded).toHtmlEscaped().toUtf8();
+    // The script replaces the page in the history, so that Back does not lead to it once it is gone.
+    const QByteArray page =
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><meta http-equiv=\"refresh\" "
+        "content=\"0;url=" +
+        escaped + "\"><title>Vantoscope</title></head>\n<body><a href=\"" + escaped + "\">" + escaped +
+        "</a><script>location.replace(document.links[0].href)</script></body></html>\n";
+    const int file = open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        return {};
+    const bool written = write(file, page.constData(), size_t(page.size())) == page.size();
+    if (close(file) != 0 || !written) {
+        QFile::remove(path);
+        return {};
+    }
+    return path;
+}
 
 /// A printer or a file of the print dialog. Qt's own engine does not check that the print system or the
 /// file took the whole job, so the document goes to either from here.
@@ -147,23 +209,40 @@ public:
                 delete opener;
             }
         }
+        for (const QString& page : m_pages)
+            QFile::remove(page);
     }
 
     /// Qt's own opener tells only whether the opener started, so the program waits for the opener's answer.
+    /// The opener is handed a page that sends the browser on, which goes a while after the opener answered,
+    /// or with the program.
     void openInBrowser(const QUrl& address, std::function<void()> failed) override
     {
         const qint64 started = services().clock->now();
+        const QString page = forwardingPage(address);
+        if (page.isEmpty()) {
+            qWarning(
+                "The browser was not opened: no page could be written in a folder of this user's alone.");
+            if (failed)
+                QTimer::singleShot(0, std::move(failed));
+            return;
+        }
+        m_pages.insert(page);
         auto* opener = new Opener(qApp);
         std::erase_if(m_openers, [](const QPointer<Opener>& earlier) { return earlier.isNull(); });
         m_openers.emplace_back(opener);
         opener->setProgram("xdg-open");
-        opener->setArguments({address.toString(QUrl::FullyEncoded)});
+        opener->setArguments({page});
         opener->setProcessChannelMode(QProcess::ForwardedChannels);
         opener->setStandardInputFile(QProcess::nullDevice());
-        const auto answered = [opener, started, failed = std::move(failed)](bool opened) {
+        const auto answered = [this, opener, page, started, failed = std::move(failed)](bool opened) {
             if (!opened && failed && services().clock->now() - started <= openerAnswersWithin)
                 failed();
             opener->deleteLater();
+            after(pageKeptFor, this, [this, page] {
+                m_pages.erase(page);
+                QFile::remove(page);
+            });
         };
         QObject::connect(opener, &QProcess::finished, opener,
                          [answered](int code, QProcess::ExitStatus status) {
@@ -226,6 +305,8 @@ public:
 private:
     /// The openers that have not answered yet, and perhaps some that have.
     std::vector<QPointer<Opener>> m_openers;
+    /// The pages that send the browser on that are still there.
+    std::set<QString> m_pages;
 
     static void choose(const QString& nameFilter, QStandardPaths::StandardLocation place, Chosen chosen)
     {

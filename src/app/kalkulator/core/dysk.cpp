@@ -134,7 +134,7 @@ void dysk::upload(const QString& path)
         if (!(root && opened(*root)) && isProject(kind))
             alert_connection::set_alert(title(), lang.txt[136]);
     };
-    platform::http::upload(uploadURL, path, {.completed = guarded(answered), .refused = kit::alertStranger});
+    platform::http::upload(uploadURL, path, {.completed = guarded(answered), .refused = kit::alertRefused});
 }
 
 void dysk::saved(const dysk_odpowiedz_rekord& answer)

@@ -86,7 +86,7 @@ void mail::send()
          {"tab_mail_json", toJson(obj_mail.tab_mail)}},
         {.completed = guarded([this](const http::Answer& answer) { requestEnded(meansSent(answer)); }),
          .failed = guarded([this] { requestEnded(false); }),
-         .refused = kit::alertStranger});
+         .refused = kit::alertRefused});
     komunikat_connection::set_komunikat(lang.txt[5], lang.txt[116]); // Sending messages
 }
 
