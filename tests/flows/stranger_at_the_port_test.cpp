@@ -10,6 +10,8 @@
 #include "support/peers/smtp_peer.h"
 #include "support/requests.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using namespace support;

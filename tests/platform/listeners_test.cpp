@@ -6,6 +6,8 @@
 
 #include <QTcpServer>
 
+#include <gtest/gtest.h>
+
 namespace platform {
 
 void PrintTo(Listener listener, std::ostream* out)

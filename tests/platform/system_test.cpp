@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 using namespace platform;
 
 TEST(FileStores, OutlastTheRunAndActAsEmptyWhenDamagedOrUnwritable)

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <atomic>

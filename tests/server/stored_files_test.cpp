@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QXmlStreamReader>
 
+#include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
