@@ -123,7 +123,9 @@ Options readOptions(const QStringList& arguments)
                                   "Another name that requests may give as their Host, as behind a proxy; "
                                   "may be repeated.",
                                   "NAME");
-    const QString storageDefault = qEnvironmentVariable("VANTOSCOPE_MAX_STORAGE", defaultMaxStorage);
+    // An empty setting, as a settings file may leave one, means the default, as it does for --max-kept.
+    const QString storageSetting = qEnvironmentVariable("VANTOSCOPE_MAX_STORAGE");
+    const QString storageDefault = storageSetting.isEmpty() ? QString(defaultMaxStorage) : storageSetting;
     const QCommandLineOption maxStorage(
         "max-storage",
         QString("The most that the data folder holds, in bytes or with K, M or G (%1).")

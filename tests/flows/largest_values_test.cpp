@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using namespace app;

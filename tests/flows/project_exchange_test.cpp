@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using namespace app;

@@ -11,6 +11,7 @@
 #include "support/peers/smtp_peer.h"
 #include "support/requests.h"
 
+#include <gmock/gmock.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>

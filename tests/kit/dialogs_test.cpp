@@ -1,6 +1,8 @@
 #include "kit/communication/dialogs.h"
 #include "support/app_driver.h"
 
+#include <gtest/gtest.h>
+
 using namespace kit;
 using namespace support;
 

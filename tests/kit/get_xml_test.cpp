@@ -2,6 +2,8 @@
 #include "support/driver.h"
 #include "support/peers/http_peer.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using namespace support;

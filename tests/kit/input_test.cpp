@@ -1,6 +1,8 @@
 #include "kit/input/input.h"
 #include "support/driver.h"
 
+#include <gtest/gtest.h>
+
 using namespace support;
 
 namespace {

@@ -1,6 +1,8 @@
 #include "kit/scroll/scroll.h"
 #include "support/driver.h"
 
+#include <gtest/gtest.h>
+
 using namespace kit;
 using platform::Box;
 

@@ -2,6 +2,8 @@
 #include "kit/select_2/select_2.h"
 #include "support/driver.h"
 
+#include <gtest/gtest.h>
+
 using namespace kit;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "platform/shapes.h"
 #include "support/driver.h"
 
+#include <gtest/gtest.h>
+
 using namespace platform;
 using support::Driver;
 

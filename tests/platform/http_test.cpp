@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using namespace support;

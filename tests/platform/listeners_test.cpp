@@ -6,6 +6,8 @@
 
 #include <QTcpServer>
 
+#include <gtest/gtest.h>
+
 #include <optional>
 
 namespace platform {

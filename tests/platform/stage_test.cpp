@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 TEST(Stage, TakesItsIconOnceItsFirstFrameIsPainted)
 {
     support::Driver user;

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <gmock/gmock.h>
+
 using namespace platform;
 using support::Driver;
 using testing::HasSubstr;

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>

@@ -2,6 +2,8 @@
 #include "support/peers/real_server.h"
 #include "support/peers/smtp_peer.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using namespace support;

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -55,8 +56,8 @@ TEST(SharedStorage, KeptProjectsHoldAtMostTheirShareAndLeaveTheRestToDownloads)
          {std::tuple{QStringList{"--max-storage", "40K"}, ChildProcess::Environment{}, 5},
           {QStringList{"--max-storage", "40K", "--max-kept", "8K"}, ChildProcess::Environment{}, 2},
           {QStringList{"--max-storage", "40K", "--max-kept", "4K"}, ChildProcess::Environment{}, 1},
-          {QStringList{"--max-storage", "40K"}, ChildProcess::Environment{{"VANTOSCOPE_MAX_KEPT", "12K"}},
-           3}}) {
+          {QStringList{"--max-storage", "40K"}, ChildProcess::Environment{{"VANTOSCOPE_MAX_KEPT", "12K"}}, 3},
+          {QStringList{"--max-storage", "40K"}, ChildProcess::Environment{{"VANTOSCOPE_MAX_KEPT", ""}}, 5}}) {
         const RealServer server(arguments, variables);
         int kept = 0;
         while (kept < 20 && keep(server, QString::number(kept), 100).status == 200)
@@ -83,6 +84,9 @@ TEST(SharedStorage, AShareOfKeptProjectsBeyondTheCapOrACapBelowWhatAFileTakesSto
                      "--max-kept cannot be more than --max-storage"},
           {QStringList{},
            ChildProcess::Environment{{"VANTOSCOPE_MAX_STORAGE", "1M"}, {"VANTOSCOPE_MAX_KEPT", "1025K"}},
+           "--max-kept cannot be more than --max-storage"},
+          // An empty setting is the default of 1G.
+          {QStringList{"--max-kept", "1025M"}, ChildProcess::Environment{{"VANTOSCOPE_MAX_STORAGE", ""}},
            "--max-kept cannot be more than --max-storage"},
           {QStringList{"--max-kept", "half"}, ChildProcess::Environment{},
            "--max-kept takes a number of bytes"},

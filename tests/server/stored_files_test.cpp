@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QXmlStreamReader>
 
+#include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -328,8 +329,10 @@ TEST(StoredFilesKey, OneThatOthersMayReadOrThatIsCutStopsTheStart)
     for (const auto& [permissions, size, reason] :
          {std::tuple{QFile::ReadOwner | QFile::ReadOther, 32, "chmod 600"},
           std::tuple{QFile::ReadOwner | QFile::WriteOwner, 31, "damaged"}}) {
-        key.setPermissions(permissions);
+        // Cut while the owner may write it, which a user other than root needs.
+        key.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         ASSERT_TRUE(key.resize(size));
+        key.setPermissions(permissions);
         ChildProcess server(RealServer::program(), {"--listen", "127.0.0.1:0", "--data-dir", folder.path()});
         EXPECT_EQ(server.wait(), 1) << reason;
         EXPECT_THAT(server.log().toStdString(), testing::HasSubstr(reason));

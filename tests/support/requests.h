@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QNetworkReply>
 
+#include <gtest/gtest.h>
+
 namespace support {
 
 /// Waits until every request of the application has ended and its outcome has been handled, so that a

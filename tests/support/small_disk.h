@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 namespace support {
 
 /// A small disk of the test's own: a tmpfs mounted on a folder, a new one or one that is there, which the

@@ -9,6 +9,8 @@
 #include "app/calcData/stacjeMeteorologiczneDane/stacjeMeteo_SLO.h"
 #include "app/fizykaBudowli/epd/epd_calc.h"
 
+#include <gmock/gmock.h>
+
 #include <numeric>
 #include <set>
 

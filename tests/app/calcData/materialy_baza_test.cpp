@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 
+#include <gmock/gmock.h>
+
 namespace app::materialy_baza {
 namespace {
 

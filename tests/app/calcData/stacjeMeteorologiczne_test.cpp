@@ -2,6 +2,8 @@
 #include "app/calcData/stacjeMeteorologiczneDane/stacjeMeteo_BE.h"
 #include "app/config.h"
 
+#include <gmock/gmock.h>
+
 namespace app::stacjeMeteorologiczne {
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include <QTemporaryFile>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using namespace app;

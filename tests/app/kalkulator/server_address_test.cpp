@@ -1,6 +1,8 @@
 #include "app/config.h"
 #include "app/kalkulator/core/server_address.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using app::addressBelowBase;

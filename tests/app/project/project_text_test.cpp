@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using namespace app;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 namespace support {

@@ -204,8 +204,25 @@ void PrintSystem::start()
     QFile::remove(folder.filePath("socket"));
     m_scheduler.emplace("cupsd", QStringList{"-f", "-c", folder.filePath("cupsd.conf"), "-s",
                                              folder.filePath("cups-files.conf")});
-    if (!QTest::qWaitFor([&] { return QFile::exists(folder.filePath("socket")); }, 30'000))
+    // The socket's file is there once the scheduler has bound it, which may be a while before it answers:
+    // lpadmin run in between fails. So it waits for an answer to a request.
+    if (!QTest::qWaitFor([&] { return QFile::exists(folder.filePath("socket")) && answers(); }, 30'000))
         throw std::runtime_error(("the print system did not start: " + log()).toStdString());
+}
+
+bool PrintSystem::answers() const
+{
+    constexpr int connectionTakes = 1'000; // ms
+    http_t* connection = httpConnect2(m_folder.filePath("socket").toUtf8().constData(), 0, nullptr, AF_UNSPEC,
+                                      HTTP_ENCRYPTION_NEVER, 1, connectionTakes, nullptr);
+    if (!connection)
+        return false;
+    // Any answer will do, even that there is no default queue yet.
+    ipp_t* response = cupsDoRequest(connection, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    const bool answered = response != nullptr;
+    ippDelete(response);
+    httpClose(connection);
+    return answered;
 }
 
 void PrintSystem::pause()

@@ -64,6 +64,8 @@ public:
 
 private:
     void run(const QString& tool, const QStringList& arguments);
+    /// The scheduler answers a request at its socket.
+    bool answers() const;
     void pass(QLocalSocket* program);
     /// Oldest first; nothing when the print system cannot be asked.
     std::optional<QList<QMap<QString, QString>>> jobs(const QString& jobName) const;

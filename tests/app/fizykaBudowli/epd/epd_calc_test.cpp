@@ -1,6 +1,8 @@
 #include "app/config.h"
 #include "app/fizykaBudowli/epd/epd_calc.h"
 
+#include <gmock/gmock.h>
+
 namespace app {
 namespace {
 

@@ -1,6 +1,8 @@
 #include "app/fizykaBudowli/epd/epd_data.h"
 #include "app/lang.h"
 
+#include <gmock/gmock.h>
+
 namespace app::epd_data {
 namespace {
 
