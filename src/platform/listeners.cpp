@@ -179,7 +179,12 @@ private:
             if (sender.nl_pid != 0)
                 continue;
             int left = int(size);
-            for (auto* head = reinterpret_cast<const nlmsghdr*>(buffer.data()); NLMSG_OK(head, left);
+            // NLMSG_OK, without its comparison of the kernel's unsigned length with the signed count.
+            const auto whole = [&left](const nlmsghdr* head) {
+                return left >= int(sizeof(nlmsghdr)) && head->nlmsg_len >= sizeof(nlmsghdr) &&
+                       head->nlmsg_len <= unsigned(left);
+            };
+            for (auto* head = reinterpret_cast<const nlmsghdr*>(buffer.data()); whole(head);
                  head = NLMSG_NEXT(head, left)) {
                 if (head->nlmsg_seq != sequence)
                     continue;
